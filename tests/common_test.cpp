@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "common/BorderPreset.h"
+#include "common/PageHead.h"
+#include "common/Text.h"
+
+using namespace kalivo;
+
+TEST(TrimBlanks, RemovesBlanksOnlyAtBothEnds) {
+    struct Case {
+        QString in, out;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  1998 "), QStringLiteral("1998")},
+        {QStringLiteral("\t1998\r\n"), QStringLiteral("\t1998\r\n")},
+        {QStringLiteral(" a b "), QStringLiteral("a b")},
+        {QStringLiteral("   "), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(trimBlanks(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(BorderPreset, GivesSpacingPaddingAndBorder) {
+    EXPECT_EQ(borderNumbers(BorderPreset::Thin).border, 2);
+    EXPECT_EQ(borderNumbers(BorderPreset::Medium).padding, 4);
+    EXPECT_EQ(borderNumbers(BorderPreset::Thick).spacing, 5);
+    EXPECT_EQ(borderNumbers(BorderPreset::Thick).border, 10);
+    EXPECT_EQ(borderNumbers(BorderPreset::None).spacing, 0);
+    EXPECT_EQ(borderNumbers(BorderPreset::None).padding, 4);
+}
+
+TEST(PageHead, WritesThreeLinesWithCrLf) {
+    EXPECT_EQ(PageHead(QStringLiteral("1998")),
+              QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>1998</TITLE></HEAD>\r\n"));
+}
+
+TEST(BareFileName, TakesThePartAfterTheLastSeparator) {
+    EXPECT_EQ(BareFileName(QStringLiteral("/home/ann/pics/logo.gif")), QStringLiteral("logo.gif"));
+    EXPECT_EQ(BareFileName(QStringLiteral("C:\\pics\\logo.gif")), QStringLiteral("logo.gif"));
+    EXPECT_EQ(BareFileName(QStringLiteral("/home/ann/")), QString());
+}
