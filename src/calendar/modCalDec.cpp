@@ -1,0 +1,153 @@
+#include "calendar/modCalDec.h"
+
+#include "common/Text.h"
+
+#include <QStringList>
+
+namespace kalivo {
+
+namespace {
+
+// Position k holds the type of the years whose CycleYear is k - 1; positions 0
+// and 1 repeat 28 and 29 and are never read.
+constexpr std::array<std::int16_t, 30> YearRefValues = {5, 13, 1,  2, 3, 11, 6,  7, 1, 9, 4, 5, 6, 14, 2,
+                                                        3, 4,  12, 7, 1, 2,  10, 5, 6, 7, 8, 3, 4, 5,  13};
+
+constexpr std::array<int, 12> CommonMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool validYearType(int yearType) {
+    return yearType >= 1 && yearType <= modCalDec::YearTypes;
+}
+bool validMonth(int month) {
+    return month >= 1 && month <= 12;
+}
+
+int daysIn(int yearType, int month) {
+    return month == 2 && yearType > 7 ? 29 : CommonMonthDays[static_cast<std::size_t>(month - 1)];
+}
+
+int monthRow(int yearType, int month) {
+    return (yearType - 1) * 12 + month;
+}
+
+// Two characters per cell, seven cells a line joined by single blanks, so every
+// week line is 20 characters, leading and trailing blanks included.
+void appendWeekLines(QString& out, const MonthRow& row) {
+    for (int week = 0; week < row.WeekRows; ++week) {
+        char16_t line[20];
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const int day = week * 7 + weekday - (row.FirstDay - 1) + 1;
+            char16_t* cell = line + weekday * 3;
+            const bool shown = day >= 1 && day <= row.MonthDays;
+            cell[0] = shown && day >= 10 ? static_cast<char16_t>(u'0' + day / 10) : u' ';
+            cell[1] = shown ? static_cast<char16_t>(u'0' + day % 10) : u' ';
+            if (weekday < 6) cell[2] = u' ';
+        }
+        out.append(QStringView(line, 20));
+        out += CRLF;
+    }
+}
+
+void appendMonthBlock(QString& out, int yearType, int month) {
+    const MonthRow row = GregorianMonth(yearType, month);
+    out += QStringLiteral("<td><pre>") + CRLF;
+    out += QStringLiteral("Su Mo Tu We Th Fr Sa") + CRLF;
+    appendWeekLines(out, row);
+    // The four-week February of a common year beginning on a Thursday keeps
+    // the block as tall as its neighbours' by one empty line.
+    if (yearType == 5 && month == 2) out += CRLF;
+    out += QStringLiteral("</pre></td>") + CRLF;
+}
+
+}  // namespace
+
+void modCalDec::LoadYearRef() {
+    for (std::size_t k = 0; k < YearRefTable.size(); ++k) YearRefTable[k] = YearRefValues[k];
+}
+
+void modCalDec::LoadMonth() {
+    for (int t = 1; t <= YearTypes; ++t)
+        for (int m = 1; m <= 12; ++m)
+            MonthTable[static_cast<std::size_t>(monthRow(t, m))] = GregorianMonth(t, m);
+}
+
+void modCalDec::LoadYear(int yearType) {
+    if (!validYearType(yearType)) return;
+    auto& entries = QuarterRowTable[static_cast<std::size_t>(yearType)];
+    for (int q = 1; q <= 4; ++q) entries[static_cast<std::size_t>(q)] = QuarterRow(yearType, q);
+}
+
+void modCalDec::ReleaseYearRef() {
+    YearRefTable.fill(std::nullopt);
+}
+
+void modCalDec::ReleaseMonth() {
+    MonthTable.fill(std::nullopt);
+}
+
+void modCalDec::ReleaseQuarterRows() {
+    for (auto& entries : QuarterRowTable)
+        for (auto& text : entries) text = QString();
+}
+
+int modCalDec::FindYearType(std::int16_t year) {
+    LoadYearRef();
+    return *YearRefTable[static_cast<std::size_t>(CycleYear(year) + 1)];
+}
+
+MonthRow modCalDec::MonthOf(int yearType, int month) {
+    LoadMonth();
+    if (!validYearType(yearType) || !validMonth(month)) return {};
+    return *MonthTable[static_cast<std::size_t>(monthRow(yearType, month))];
+}
+
+int CycleYear(int year) {
+    // year % 28 lies in -27..27 here, so adding 27 keeps the remainder non-negative
+    // without overflowing for any int.
+    return (year % 28 + 27) % 28 + 1;
+}
+
+MonthRow GregorianMonth(int yearType, int month) {
+    if (!validYearType(yearType) || !validMonth(month)) return {};
+    int firstDay = (yearType - 1) % 7 + 1;
+    for (int m = 1; m < month; ++m) firstDay = (firstDay - 1 + daysIn(yearType, m)) % 7 + 1;
+    const int days = daysIn(yearType, month);
+    const int weekRows = (firstDay - 1 + days + 6) / 7;
+    return {static_cast<std::int16_t>(firstDay), static_cast<std::int16_t>(days),
+            static_cast<std::int16_t>(weekRows)};
+}
+
+int MonthNumber(const QString& monthText) {
+    const QString name = trimBlanks(monthText);
+    for (int m = 1; m <= 12; ++m)
+        if (name == MonthName(m)) return m;
+    return 0;
+}
+
+QString MonthName(int month) {
+    static const QStringList names = {
+        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    return validMonth(month) ? names.at(month - 1) : QString();
+}
+
+QString QuarterRow(int yearType, int quarter) {
+    if (!validYearType(yearType) || quarter < 1 || quarter > 4) return {};
+    const int first = 3 * quarter - 2;
+    QString out;
+    out.reserve(640);
+    out += QStringLiteral("<tr><th><font size=5>") + MonthName(first) + QStringLiteral("</font></th>") + CRLF;
+    for (int m = first + 1; m <= first + 2; ++m)
+        out += QStringLiteral("<th><font size=5>") + MonthName(m) + QStringLiteral("</font></th>") + CRLF;
+    out += QStringLiteral("</tr><tr>") + CRLF;
+    for (int m = first; m <= first + 2; ++m) {
+        appendMonthBlock(out, yearType, m);
+        if (m != first + 2) out += CRLF;
+    }
+    out += QStringLiteral("</tr>") + CRLF;
+    return out;
+}
+
+}  // namespace kalivo
