@@ -1,0 +1,119 @@
+#include "generators/PeriodWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Program.h"
+#include "platform/Twips.h"
+#include "shell/frmData.h"
+#include "shell/frmHelp.h"
+#include "shell/frmKalivo.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kalivo {
+
+PeriodWindow::PeriodWindow(Program& program, const QString& name, const Texts& texts) : Form(program, name) {
+    setWindowTitle(texts.caption);
+    setFont(vbFont(QStringLiteral("Arial"), 8.25));
+
+    lblTitle = makeLabel(QStringLiteral("lblTitle"), texts.titleLabel, this);
+    txtTitle = new LineBox(QStringLiteral("txtTitle"), this);
+    txtTitle->setToolTip(texts.titleTip);
+    lblYear = makeLabel(QStringLiteral("lblYear"), texts.yearLabel, this);
+    yearBox = new LineBox(texts.yearName, this);
+    yearBox->setToolTip(texts.yearTip);
+
+    frmHtml = makeFrame(QStringLiteral("frmHtml"), QStringLiteral("HTML or Code"), texts.frameHtmlTip, this);
+    optHtml = makeOption(QStringLiteral("optHtml"), QStringLiteral("HTML"), texts.optHtmlTip, frmHtml);
+    optCode = makeOption(QStringLiteral("optCode"), QStringLiteral("Code Only"), texts.optCodeTip, frmHtml);
+    auto* htmlLayout = new QVBoxLayout(frmHtml);
+    htmlLayout->addWidget(optHtml);
+    htmlLayout->addWidget(optCode);
+
+    frmBorder = makeFrame(QStringLiteral("frmBorder"), QStringLiteral("Border"), texts.frameBorderTip, this);
+    optThin = makeOption(QStringLiteral("optThin"), QStringLiteral("Thin"), texts.optThinTip, frmBorder);
+    optMed = makeOption(QStringLiteral("optMed"), QStringLiteral("Medium"), texts.optMedTip, frmBorder);
+    optThick = makeOption(QStringLiteral("optThick"), QStringLiteral("Thick"), texts.optThickTip, frmBorder);
+    auto* borderLayout = new QHBoxLayout(frmBorder);
+    borderLayout->addWidget(optThin);
+    borderLayout->addWidget(optMed);
+    borderLayout->addWidget(optThick);
+
+    cmdCreate = makeButton(QStringLiteral("cmdCreate"), QStringLiteral("C&reate"), texts.createTip, this);
+    cmdHelp = makeButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), texts.helpTip, this);
+    cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), texts.exitTip, this);
+
+    auto* rows = new QGridLayout;
+    rows->addWidget(lblTitle, 0, 0);
+    rows->addWidget(txtTitle, 0, 1);
+    rows->addWidget(lblYear, 1, 0);
+    rows->addWidget(yearBox, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCreate);
+    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cmdExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    layout->addLayout(rows);
+    layout->addWidget(frmHtml);
+    layout->addWidget(frmBorder);
+    layout->addLayout(buttons);
+}
+
+void PeriodWindow::LoadDefaults() {
+    yearBox->setText(program().desktop().Today().toString(QStringLiteral("yyyy")));
+    optMed->setChecked(true);
+    optHtml->setChecked(true);
+}
+
+BorderPreset PeriodWindow::Border() const {
+    if (optThin->isChecked()) return BorderPreset::Thin;
+    if (optMed->isChecked()) return BorderPreset::Medium;
+    if (optThick->isChecked()) return BorderPreset::Thick;
+    return BorderPreset::None;
+}
+
+OutputMode PeriodWindow::Mode() const { return optCode->isChecked() ? OutputMode::Code : OutputMode::Html; }
+
+void PeriodWindow::RefuseYear() {
+    program().MsgBox(QStringLiteral("Please enter a valid year."), MsgButtons::OK, MsgIcon::Exclamation);
+    yearBox->setFocus();
+    yearBox->selectAll();
+}
+
+void PeriodWindow::HandOver(const QString& page, const QString& backCaption) {
+    Program& run = program();
+    frmData& output = run.form<frmData>();
+    output.txtData->setText(page);
+    run.unload(*this);
+    output.cmdVar->setText(backCaption);
+    output.Show();
+}
+
+void PeriodWindow::ShowHelp(const QString& helpCaption) {
+    frmHelp& help = program().form<frmHelp>();
+    help.cmdBack->setText(helpCaption);
+    hide();
+    help.Show();
+}
+
+void PeriodWindow::ExitToMenu() {
+    Program& run = program();
+    run.tables.ReleaseYearRef();
+    run.tables.ReleaseQuarterRows();
+    run.unload(*this);
+    run.form<frmKalivo>().Show();
+}
+
+}  // namespace kalivo
+
+namespace kalivo {
+
+void PeriodWindow::TitleBarClose() { cmdExit->click(); }
+
+}  // namespace kalivo

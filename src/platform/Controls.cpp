@@ -1,0 +1,135 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace kalivo {
+
+QString toEditorText(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(u'\r', u'\n');
+    return result;
+}
+
+QString fromEditorText(const QString& text) {
+    QString result = text;
+    result.replace(QChar::ParagraphSeparator, u'\n');
+    result.replace(QChar::LineSeparator, u'\n');
+    result.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return result;
+}
+
+void setBackColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget.setPalette(palette);
+}
+
+LineBox::LineBox(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+
+void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    Q_EMIT doubleClicked();
+}
+
+TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
+
+QString TextBox::Text() const { return fromEditorText(toPlainText()); }
+
+void TextBox::setText(const QString& text) { setPlainText(toEditorText(text)); }
+
+int TextBox::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString TextBox::SelText() const { return fromEditorText(textCursor().selection().toPlainText()); }
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    Q_EMIT doubleClicked();
+}
+
+ClickFrame::ClickFrame(const QString& name, QWidget* parent) : QFrame(parent) { setObjectName(name); }
+
+// Labels pass mouse presses on to their parent; only a press and release on the
+// frame's own surface count as a click on it.
+void ClickFrame::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
+    QFrame::mousePressEvent(event);
+}
+
+void ClickFrame::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint()) &&
+                       childAt(event->position().toPoint()) == nullptr;
+    pressed_ = false;
+    QFrame::mouseReleaseEvent(event);
+    if (click) Q_EMIT clicked();
+}
+
+}  // namespace kalivo
+
+namespace kalivo {
+
+QFont vbFont(const QString& family, double points, bool bold, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace kalivo
+
+namespace kalivo {
+
+namespace {
+template <class T>
+T* named(T* widget, const QString& name, const QString& toolTip) {
+    widget->setObjectName(name);
+    if (!toolTip.isEmpty()) widget->setToolTip(toolTip);
+    return widget;
+}
+}  // namespace
+
+QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
+    auto* button = named(new QPushButton(caption, parent), name, toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
+    return named(new QRadioButton(caption, parent), name, toolTip);
+}
+
+QCheckBox* makeCheck(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
+    return named(new QCheckBox(caption, parent), name, toolTip);
+}
+
+QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
+    return named(new QGroupBox(caption, parent), name, toolTip);
+}
+
+}  // namespace kalivo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+class QCheckBox;
+class QGroupBox;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+
+namespace kalivo {
+
+// A one-line text box that reports double-clicks (txtYear_DblClick and the like).
+class LineBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit LineBox(const QString& name, QWidget* parent);
+
+Q_SIGNALS:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A multi-line text box. Its text is read and written with CR LF line breaks,
+// as the page templates and files hold them; the editor itself keeps "\n".
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(const QString& name, QWidget* parent);
+
+    QString Text() const;
+    void setText(const QString& text);
+    // The number of characters selected, 0 without a selection.
+    int SelLength() const;
+    // The selected text with CR LF line breaks.
+    QString SelText() const;
+
+Q_SIGNALS:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A frame that reports clicks on its own surface, not on the controls it holds.
+class ClickFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ClickFrame(const QString& name, QWidget* parent);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// Converts between the CR LF texts of the program and the "\n" of Qt's editors.
+QString toEditorText(const QString& text);
+QString fromEditorText(const QString& text);
+
+// Sets a widget's background colour (and the window's, for palettes it inherits).
+void setBackColor(QWidget& widget, const QColor& color);
+void setForeColor(QWidget& widget, const QColor& color);
+
+}  // namespace kalivo
+
+namespace kalivo {
+
+// A font as the windows name it: family, size in points, bold, italic.
+QFont vbFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// Controls with their name, caption and tooltip; "&" in a caption marks the
+// keyboard accelerator.
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
+QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
+QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
+QCheckBox* makeCheck(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
+QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
+
+}  // namespace kalivo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kalivo {
+
+class Program;
+
+// The base of every window: one instance at a time, held by the Program's
+// registry. A window's constructor builds its controls with their designer
+// values and wires them; Form_Load runs right after, as the registry creates it.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Form(Program& program, const QString& name);
+    ~Form() override;
+
+    virtual void Form_Load() {}
+
+    // Modeless show, centred on the screen the first time.
+    void Show();
+
+    Program& program() const { return program_; }
+
+protected:
+    // Closing through the title bar runs the window's own non-destructive
+    // return (its back, exit or OK button), so no data is lost and a window is
+    // always on the screen.
+    virtual void TitleBarClose() = 0;
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Program& program_;
+    bool placed_ = false;
+};
+
+}  // namespace kalivo

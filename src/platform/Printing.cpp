@@ -1,0 +1,29 @@
+#include "platform/Printing.h"
+
+#include "platform/Controls.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <memory>
+
+namespace kalivo {
+
+void PrintPlainText(QPrinter& printer, const QString& text, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setPlainText(toEditorText(text));
+    document.print(&printer);
+}
+
+void PrintDocument(QPrinter& printer, const QTextDocument& document) {
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->print(&printer);
+}
+
+}  // namespace kalivo

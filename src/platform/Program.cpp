@@ -1,0 +1,55 @@
+#include "platform/Program.h"
+
+#include "platform/Form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kalivo {
+
+Program::Program(Desktop& desktop)
+    : HelpFolders{QStringLiteral("."), QCoreApplication::applicationDirPath(), QStringLiteral(KALIVO_DATA_DIR)},
+      desktop_(desktop) {}
+
+Program::~Program() {
+    for (auto& [type, window] : forms_) delete window;
+    forms_.clear();
+    collectUnloaded();
+}
+
+void Program::unload(std::type_index type) {
+    auto it = forms_.find(type);
+    if (it == forms_.end()) return;
+    Form* window = it->second;
+    forms_.erase(it);
+    window->hide();
+    window->deleteLater();
+    unloaded_.emplace_back(window);
+}
+
+void Program::unload(const Form& window) { unload(typeid(window)); }
+
+void Program::collectUnloaded() {
+    for (auto& window : unloaded_) delete window.data();
+    unloaded_.clear();
+}
+
+bool Program::isShown(const Form& window) { return window.isVisible(); }
+
+void Program::End() {
+    ended_ = true;
+    auto forms = std::move(forms_);
+    forms_.clear();
+    for (auto& [type, window] : forms) {
+        window->hide();
+        window->deleteLater();
+        unloaded_.emplace_back(window);
+    }
+    if (onEnd_) onEnd_();
+}
+
+MsgResult Program::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    return desktop_.MsgBox(prompt, buttons, icon, title.isEmpty() ? Title() : title);
+}
+
+}  // namespace kalivo

@@ -1,0 +1,57 @@
+#include "shell/Generators.h"
+
+#include "common/BackCaption.h"
+#include "generators/frmFisYr.h"
+#include "generators/frmYr.h"
+#include "platform/Program.h"
+
+#include "platform/Controls.h"
+
+namespace kalivo {
+
+namespace {
+
+template <class W>
+void emptyTitleAndShow(Program& program) {
+    W& window = program.form<W>();
+    window.txtTitle->clear();
+    window.Show();
+}
+
+template <class W>
+void show(Program& program) {
+    program.form<W>().Show();
+}
+
+template <class W>
+void unload(Program& program) {
+    program.unload<W>();
+}
+
+void releaseQuarterTables(Program& program) {
+    program.tables.ReleaseYearRef();
+    program.tables.ReleaseQuarterRows();
+}
+
+const GeneratorRoute Routes[] = {
+    {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>, &unload<frmYr>,
+     &releaseQuarterTables},
+    {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>, &show<frmFisYr>,
+     &unload<frmFisYr>, &releaseQuarterTables},
+};
+
+}  // namespace
+
+const GeneratorRoute* RouteForDataCaption(const QString& caption) {
+    for (const GeneratorRoute& route : Routes)
+        if (route.dataCaption == caption) return &route;
+    return nullptr;
+}
+
+const GeneratorRoute* RouteForHelpCaption(const QString& caption) {
+    for (const GeneratorRoute& route : Routes)
+        if (route.helpCaption == caption) return &route;
+    return nullptr;
+}
+
+}  // namespace kalivo

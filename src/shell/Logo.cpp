@@ -1,0 +1,7 @@
+#include "shell/Logo.h"
+
+namespace kalivo {
+
+QPixmap LogoPicture() { return QPixmap(QStringLiteral(":/kalivo/logo.png")); }
+
+}  // namespace kalivo

@@ -1,0 +1,141 @@
+#include "shell/frmData.h"
+
+#include "common/BackCaption.h"
+#include "platform/Controls.h"
+#include "platform/Printing.h"
+#include "platform/Program.h"
+#include "platform/TextFile.h"
+#include "shell/Generators.h"
+#include "shell/frmHelp.h"
+#include "shell/frmKalivo.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kalivo {
+
+namespace {
+const QString PageFilter = QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All Files|*.*");
+const QString BackupFilter = QStringLiteral("Backup File|*.qvb");
+constexpr int SaveFlags = DialogFlags::OverwritePrompt | DialogFlags::Explorer;
+}  // namespace
+
+bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text) {
+    QString reason;
+    if (WriteTextFile(path, text, &reason)) return true;
+    program.MsgBox(QStringLiteral("The file %1 could not be written: %2\r\nAny earlier file of that name is unchanged.")
+                       .arg(path, reason),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+}
+
+frmData::frmData(Program& program) : Form(program, QStringLiteral("frmData")) {
+    setWindowTitle(QStringLiteral("Kalivo Data - Calendar Data"));
+    setBackColor(*this, QColor(0xC0, 0xFF, 0xFF));
+    resize(720, 480);
+
+    txtData = new TextBox(QStringLiteral("txtData"), this);
+    txtData->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtData->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtBack = new TextBox(QStringLiteral("txtBack"), this);
+    txtBack->setVisible(false);
+
+    cmdSave = makeButton(QStringLiteral("cmdSave"), QStringLiteral("S&ave"), QStringLiteral("Save the file"), this);
+    cmdCopy = makeButton(QStringLiteral("cmdCopy"), QStringLiteral("C&opy"), QStringLiteral("Copy text"), this);
+    cmdPrint = makeButton(QStringLiteral("cmdPrint"), QStringLiteral("P&rint"), QStringLiteral("Print the calendar code"),
+                          this);
+    cmdHelp = makeButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), QStringLiteral("Access the help file"), this);
+    cmdVar = makeButton(QStringLiteral("cmdVar"), QString(), QStringLiteral("Exit to the preceding screen"), this);
+    cmdVar->setMinimumWidth(220);
+    cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit to the main screen"),
+                         this);
+    for (QPushButton* button : {cmdSave, cmdCopy, cmdPrint, cmdHelp, cmdVar, cmdExit}) button->setMinimumHeight(28);
+
+    auto* side = new QVBoxLayout;
+    for (QPushButton* button : {cmdSave, cmdCopy, cmdPrint, cmdHelp}) side->addWidget(button);
+    side->addStretch(1);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(txtData, 0, 0);
+    grid->addLayout(side, 0, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cmdVar);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdExit);
+    grid->addLayout(bottom, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmData::cmdSave_Click);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmData::cmdCopy_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmData::cmdPrint_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmData::cmdHelp_Click);
+    connect(cmdVar, &QPushButton::clicked, this, &frmData::cmdVar_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmData::cmdExit_Click);
+}
+
+bool frmData::saveTo(const QString& path, const QString& text) { return SaveTextFileOrSay(program(), path, text); }
+
+void frmData::cmdSave_Click() {
+    const bool monthPage = cmdVar->text() == BackCaption::MonthCreation;
+    Desktop& desktop = program().desktop();
+    if (monthPage)
+        program().MsgBox(QStringLiteral("Please note that any changes manually made to the calendar in this screen "
+                                        "WILL NOT be saved to the backup file!  Please make any changes you wish to be "
+                                        "saved on the previous screens."),
+                         MsgButtons::OK, MsgIcon::Information);
+
+    CommonDialog5.CancelError = true;
+    CommonDialog5.Flags = SaveFlags;
+    CommonDialog5.Filter = PageFilter;
+    if (monthPage) CommonDialog5.DialogTitle = QStringLiteral("Save File As");
+    if (!desktop.ShowSave(CommonDialog5)) return;
+    if (!saveTo(CommonDialog5.FileName, txtData->Text())) return;
+    if (!monthPage) return;
+
+    CommonDialog6.CancelError = true;
+    CommonDialog6.Flags = SaveFlags;
+    CommonDialog6.Filter = BackupFilter;
+    CommonDialog6.DialogTitle = QStringLiteral("Save Backup File As");
+    if (!desktop.ShowSave(CommonDialog6)) return;
+    saveTo(CommonDialog6.FileName, txtBack->Text());
+}
+
+void frmData::cmdCopy_Click() { program().desktop().SetClipboardText(txtData->Text()); }
+
+void frmData::cmdPrint_Click() {
+    const bool selection = txtData->SelLength() > 0;
+    CommonDialog9.Flags = DialogFlags::PrintReturnDC | DialogFlags::PrintNoPageNums;
+    if (selection) CommonDialog9.Flags += DialogFlags::PrintSelection;
+    const auto printer = program().desktop().ShowPrinter(CommonDialog9);
+    if (!printer) return;
+    PrintPlainText(*printer, selection ? txtData->SelText() : txtData->Text(), txtData->font());
+}
+
+void frmData::cmdHelp_Click() {
+    frmHelp& help = program().form<frmHelp>();
+    help.cmdBack->setText(BackCaption::HelpData);
+    hide();
+    help.Show();
+}
+
+void frmData::cmdVar_Click() {
+    const GeneratorRoute* route = RouteForDataCaption(cmdVar->text());
+    if (!route) return;
+    program().unload<frmData>();
+    route->emptyTitleAndShow(program());
+}
+
+void frmData::cmdExit_Click() {
+    if (const GeneratorRoute* route = RouteForDataCaption(cmdVar->text())) {
+        route->unload(program());
+        route->releaseTables(program());
+    }
+    txtData->clear();
+    program().unload<frmData>();
+    program().form<frmKalivo>().Show();
+}
+
+}  // namespace kalivo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Form.h"
+
+class QPushButton;
+
+namespace kalivo {
+
+class TextBox;
+
+// The output window: shows the page a generator built, and saves, copies and
+// prints it. The caption of its back button, written by the generator, is the
+// only record of which generator made the page.
+class frmData : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmData(Program& program);
+
+    void cmdSave_Click();
+    void cmdCopy_Click();
+    void cmdPrint_Click();
+    void cmdHelp_Click();
+    void cmdVar_Click();
+    void cmdExit_Click();
+
+    TextBox* txtData;
+    TextBox* txtBack;  // the month page's backup text, never shown
+    QPushButton* cmdSave;
+    QPushButton* cmdCopy;
+    QPushButton* cmdPrint;
+    QPushButton* cmdHelp;
+    QPushButton* cmdVar;
+    QPushButton* cmdExit;
+
+    CommonDialog CommonDialog5{QStringLiteral("CommonDialog5")};
+    CommonDialog CommonDialog6{QStringLiteral("CommonDialog6")};
+    CommonDialog CommonDialog9{QStringLiteral("CommonDialog9")};
+
+protected:
+    void TitleBarClose() override { cmdExit_Click(); }
+
+private:
+    bool saveTo(const QString& path, const QString& text);
+};
+
+// Writes a text file and tells the user when it fails: every window that saves
+// a file uses it, so every failed write reads the same.
+bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text);
+
+}  // namespace kalivo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Form.h"
+
+class QPushButton;
+class QTextEdit;
+
+namespace kalivo {
+
+// The help window: shows the help document and returns to the window that
+// opened it, named by the caption of its back button.
+class frmHelp : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmHelp(Program& program);
+
+    void Form_Load() override;
+    void cmdBack_Click();
+    void cmdPrint_Click();
+    void cmdExit_Click();
+
+    QTextEdit* txtHelp;
+    QPushButton* cmdBack;
+    QPushButton* cmdPrint;
+    QPushButton* cmdExit;
+
+    CommonDialog CommonDialog7{QStringLiteral("CommonDialog7")};
+
+    static QString DocumentName() { return QStringLiteral("hilfe.rtf"); }
+
+protected:
+    void TitleBarClose() override;
+};
+
+}  // namespace kalivo

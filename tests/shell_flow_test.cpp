@@ -1,0 +1,402 @@
+#include "support/Fixtures.h"
+#include "support/Flow.h"
+
+#include "generators/frmFisYr.h"
+#include "generators/frmYr.h"
+#include "platform/Controls.h"
+#include "shell/frmAbout.h"
+#include "shell/frmData.h"
+#include "shell/frmHelp.h"
+#include "shell/frmKalivo.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace kalivo::testing {
+namespace {
+
+const QString StartUpMessage = QStringLiteral("Do you have the latest version of Kalivo?  Check ") +
+                               QStringLiteral(KALIVO_MAKER_WEB_PAGE) + QStringLiteral(" to find out!");
+
+class ShellFlow : public FlowTest {
+protected:
+    void SetUp() override { program.HelpFolders = {QStringLiteral(KALIVO_RESOURCES_DIR)}; }
+
+    frmSplash& startProgram() {
+        desktop.expectMessage(StartUpMessage, MsgIcon::Information);
+        frmSplash& splash = program.form<frmSplash>();
+        EXPECT_EQ(desktop.messages.size(), 1u) << "the start-up message comes as the splash loads";
+        EXPECT_FALSE(splash.isVisible()) << "the splash shows only after the message";
+        splash.Show();
+        return splash;
+    }
+
+    // The year window from the main menu, as the user reaches it.
+    frmYr& openYearWindow() {
+        program.form<frmKalivo>().Show();
+        click(program.form<frmKalivo>(), QStringLiteral("cmdYear"));
+        return program.form<frmYr>();
+    }
+
+    void closeThroughTitleBar(QWidget& window) {
+        QCloseEvent event;
+        QApplication::sendEvent(&window, &event);
+    }
+};
+
+TEST_F(ShellFlow, StartUpMessageComesBeforeTheSplash) {
+    frmSplash& splash = startProgram();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.lblVersion->text(), QStringLiteral("Version 4.0.6"));
+    EXPECT_EQ(splash.lblProductName->text(), QStringLiteral("Kalivo"));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(program.isLoaded<frmKalivo>());
+}
+
+TEST_F(ShellFlow, EnterOnTheSplashOpensTheMainMenu) {
+    frmSplash& splash = startProgram();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(splash.cmdOK, &enter);
+    EXPECT_FALSE(program.isLoaded<frmSplash>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, ALetterKeyOnTheSplashOpensTheMainMenu) {
+    frmSplash& splash = startProgram();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(&splash, &key);
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, BackgroundClickLeavesTheSplashButALabelClickDoesNot) {
+    frmSplash& splash = startProgram();
+    const auto clickAt = [](QWidget* widget, QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    };
+    // A label passes the click on to the frame, which must not take it as its own.
+    clickAt(splash.lblT1, QPoint(3, 3));
+    clickAt(splash.imgLogo, QPoint(3, 3));
+    EXPECT_TRUE(program.isLoaded<frmSplash>());
+    EXPECT_FALSE(program.isLoaded<frmKalivo>());
+
+    clickAt(splash.Frame1, QPoint(2, 2));
+    EXPECT_FALSE(program.isLoaded<frmSplash>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, AboutAndBackGivesANewMainMenu) {
+    frmKalivo& menu = program.form<frmKalivo>();
+    menu.Show();
+    EXPECT_EQ(menu.cmdAbout->toolTip(), QStringLiteral("Kalivo- Ver 4.0"));
+    click(menu, QStringLiteral("cmdAbout"));
+    EXPECT_FALSE(program.isLoaded<frmKalivo>());
+    frmAbout& about = program.form<frmAbout>();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.lblVer->text(), QStringLiteral("Version 4.0c"));
+
+    click(about, QStringLiteral("cmdOK"));
+    EXPECT_FALSE(program.isLoaded<frmAbout>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, YearPageReachesTheOutputWindowAndBackGivesAFreshYearWindow) {
+    frmYr& year = openYearWindow();
+    EXPECT_FALSE(program.isVisible<frmKalivo>());
+    EXPECT_EQ(year.txtYr->text(), QStringLiteral("1998")) << "today's year";
+    year.txtYr->setText(QStringLiteral("1998"));
+    year.optThick->setChecked(true);
+    year.txtTitle->setText(QStringLiteral("Mine"));
+    click(year, QStringLiteral("cmdCreate"));
+
+    EXPECT_FALSE(program.isLoaded<frmYr>());
+    frmData& data = program.form<frmData>();
+    EXPECT_TRUE(data.isVisible());
+    EXPECT_EQ(data.cmdVar->text(), QStringLiteral("Back To Year Creation"));
+    EXPECT_TRUE(data.txtData->Text().startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Mine</TITLE></HEAD>\r\n")));
+    EXPECT_TRUE(data.txtData->Text().contains(QStringLiteral("CELLSPACING=5 CELLPADDING=5")));
+
+    desktop.today = QDate(2031, 3, 3);
+    click(data, QStringLiteral("cmdVar"));
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    frmYr& fresh = program.form<frmYr>();
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(fresh.txtYr->text(), QStringLiteral("2031"));
+    EXPECT_TRUE(fresh.txtTitle->text().isEmpty());
+    EXPECT_TRUE(fresh.optMed->isChecked());
+    EXPECT_TRUE(fresh.optHtml->isChecked());
+}
+
+TEST_F(ShellFlow, YearPageOf1998ThroughTheWindow) {
+    frmYr& year = openYearWindow();
+    year.txtYr->setText(QStringLiteral("1998"));
+    click(year, QStringLiteral("cmdCreate"));
+    EXPECT_EQ(program.form<frmData>().txtData->Text(), fixtureText(QStringLiteral("period/year-1998.htm")));
+}
+
+TEST_F(ShellFlow, FiscalYearPagesThroughTheWindow) {
+    for (const char* text : {"1998", "1999"}) {
+        program.form<frmKalivo>().Show();
+        click(program.form<frmKalivo>(), QStringLiteral("cmdFis"));
+        frmFisYr& fiscal = program.form<frmFisYr>();
+        fiscal.txtFisYr->setText(QString::fromLatin1(text));
+        click(fiscal, QStringLiteral("cmdCreate"));
+        frmData& data = program.form<frmData>();
+        EXPECT_EQ(data.cmdVar->text(), QStringLiteral("Back To Fiscal Year Creation"));
+        EXPECT_EQ(data.txtData->Text(), fixtureText(QStringLiteral("period/fiscal-%1.htm").arg(text))) << text;
+        click(data, QStringLiteral("cmdExit"));
+    }
+}
+
+TEST_F(ShellFlow, FiscalTitleKeepsTheYearAsTyped) {
+    struct Case {
+        const char* year;
+        const char* title;
+    };
+    const Case cases[] = {{" 1998 ", "Fiscal Year  1998  - 1999"}, {"1998.5", "Fiscal Year 1998.5 - 1999.5"}};
+    for (const Case& c : cases) {
+        frmFisYr& fiscal = program.form<frmFisYr>();
+        fiscal.txtFisYr->setText(QString::fromLatin1(c.year));
+        fiscal.optCode->setChecked(true);
+        fiscal.cmdCreate_Click();
+        // The code-only page carries no title, but the box received its default.
+        const QString page = program.form<frmData>().txtData->Text();
+        EXPECT_TRUE(page.startsWith(QStringLiteral("<CENTER><TABLE CELLSPACING=4"))) << c.year;
+        EXPECT_FALSE(page.contains(QStringLiteral("Fiscal Year"))) << c.year;
+        program.form<frmData>().cmdVar_Click();  // back: a fresh window
+        EXPECT_TRUE(program.form<frmFisYr>().txtTitle->text().isEmpty());
+    }
+    // The title is read back from the box before the window goes: check it on a full page.
+    for (const Case& c : cases) {
+        frmFisYr& fiscal = program.form<frmFisYr>();
+        fiscal.txtFisYr->setText(QString::fromLatin1(c.year));
+        fiscal.cmdCreate_Click();
+        const QString title = QString::fromLatin1(c.title);
+        EXPECT_TRUE(program.form<frmData>().txtData->Text().contains(QStringLiteral("<TITLE>") + title +
+                                                                      QStringLiteral("</TITLE>")))
+            << c.year;
+        program.form<frmData>().cmdVar_Click();
+    }
+}
+
+TEST_F(ShellFlow, UnusableYearsAreRefusedAndChangeNothing) {
+    struct Case {
+        bool fiscal;
+        const char* year;
+        bool refused;
+    };
+    const Case cases[] = {
+        {false, "", true},       {false, "abcd", true},  {false, "32767", false},
+        {true, "32767", true},   {true, "", true},       {false, "1,998", true},
+        {false, "-32768", false}, {false, "32767.6", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fiscal ? "fiscal " : "year ") + c.year);
+        PeriodWindow& window = c.fiscal ? static_cast<PeriodWindow&>(program.form<frmFisYr>())
+                                        : static_cast<PeriodWindow&>(program.form<frmYr>());
+        window.Show();
+        window.yearBox->setText(QString::fromLatin1(c.year));
+        if (c.refused) desktop.expectMessage(QStringLiteral("Please enter a valid year."), MsgIcon::Exclamation);
+        window.cmdCreate->click();
+        if (c.refused) {
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_TRUE(window.txtTitle->text().isEmpty()) << "no default title written";
+            EXPECT_EQ(window.yearBox->text(), QString::fromLatin1(c.year));
+            EXPECT_EQ(window.focusWidget(), window.yearBox);
+            EXPECT_FALSE(program.isLoaded<frmData>());
+            EXPECT_FALSE(program.tables.YearRefTable[2].has_value()) << "no table filled";
+        } else {
+            EXPECT_TRUE(program.isVisible<frmData>());
+            program.form<frmData>().cmdExit_Click();
+        }
+    }
+}
+
+TEST_F(ShellFlow, DoubleClickEmptiesTheYearBox) {
+    frmYr& year = program.form<frmYr>();
+    Q_EMIT year.txtYr->doubleClicked();
+    EXPECT_TRUE(year.txtYr->text().isEmpty());
+    frmFisYr& fiscal = program.form<frmFisYr>();
+    Q_EMIT fiscal.txtFisYr->doubleClicked();
+    EXPECT_TRUE(fiscal.txtFisYr->text().isEmpty());
+}
+
+TEST_F(ShellFlow, OutputExitReleasesTheTablesAndShowsTheMainMenu) {
+    frmYr& year = openYearWindow();
+    click(year, QStringLiteral("cmdCreate"));
+    EXPECT_TRUE(program.tables.YearRefTable[2].has_value());
+    EXPECT_FALSE(program.tables.QuarterRowTable[5][1].isEmpty());
+
+    click(program.form<frmData>(), QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    EXPECT_FALSE(program.isLoaded<frmYr>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+    for (const auto& entry : program.tables.YearRefTable) EXPECT_FALSE(entry.has_value());
+    for (const auto& type : program.tables.QuarterRowTable)
+        for (const QString& row : type) EXPECT_TRUE(row.isEmpty());
+}
+
+TEST_F(ShellFlow, YearWindowExitReleasesTablesAndShowsTheMenu) {
+    frmYr& year = openYearWindow();
+    program.tables.LoadYearRef();
+    click(year, QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmYr>());
+    EXPECT_FALSE(program.tables.YearRefTable[2].has_value());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, HelpFromTheOutputWindowThenBackAndExit) {
+    frmYr& year = openYearWindow();
+    click(year, QStringLiteral("cmdCreate"));
+    frmData& data = program.form<frmData>();
+    data.txtData->setText(QStringLiteral("edited\r\n"));
+    click(data, QStringLiteral("cmdHelp"));
+    frmHelp& help = program.form<frmHelp>();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(data.isVisible());
+    EXPECT_EQ(help.cmdBack->text(), QStringLiteral("Back to Data"));
+    EXPECT_FALSE(help.txtHelp->toPlainText().isEmpty()) << "the help document is loaded";
+
+    click(help, QStringLiteral("cmdBack"));
+    EXPECT_FALSE(program.isLoaded<frmHelp>());
+    EXPECT_TRUE(data.isVisible());
+    EXPECT_EQ(data.txtData->Text(), QStringLiteral("edited\r\n"));
+    EXPECT_EQ(data.cmdVar->text(), QStringLiteral("Back To Year Creation"));
+
+    click(data, QStringLiteral("cmdHelp"));
+    click(program.form<frmHelp>(), QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmHelp>());
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, HelpFromTheYearWindowThenBackAndExit) {
+    frmYr& year = openYearWindow();
+    year.txtTitle->setText(QStringLiteral("kept"));
+    click(year, QStringLiteral("cmdHelp"));
+    EXPECT_FALSE(year.isVisible());
+    EXPECT_EQ(program.form<frmHelp>().cmdBack->text(), QStringLiteral("Back to Year"));
+    click(program.form<frmHelp>(), QStringLiteral("cmdBack"));
+    EXPECT_TRUE(year.isVisible());
+    EXPECT_EQ(year.txtTitle->text(), QStringLiteral("kept"));
+
+    click(year, QStringLiteral("cmdHelp"));
+    click(program.form<frmHelp>(), QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmYr>());
+    EXPECT_FALSE(program.isLoaded<frmHelp>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, HelpFromTheFiscalYearWindowNamesItsCaption) {
+    program.form<frmFisYr>().Show();
+    click(program.form<frmFisYr>(), QStringLiteral("cmdHelp"));
+    EXPECT_EQ(program.form<frmHelp>().cmdBack->text(), QStringLiteral("Back to Fiscal Year"));
+    click(program.form<frmHelp>(), QStringLiteral("cmdBack"));
+    EXPECT_TRUE(program.isVisible<frmFisYr>());
+}
+
+TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
+    QTemporaryDir empty;
+    program.HelpFolders = {empty.path()};
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
+    data.Show();
+    desktop.expectMessage(
+        QStringLiteral("The help document hilfe.rtf could not be opened. It is not in the working folder, beside the "
+                       "program or in %1.")
+            .arg(empty.path()),
+        MsgIcon::Information);
+    click(data, QStringLiteral("cmdHelp"));
+    frmHelp& help = program.form<frmHelp>();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.txtHelp->toPlainText().isEmpty());
+    click(help, QStringLiteral("cmdBack"));
+    EXPECT_TRUE(data.isVisible());
+}
+
+TEST_F(ShellFlow, HelpBackWithAnUnknownCaptionDoesNothingAndExitStillGoesHome) {
+    frmHelp& help = program.form<frmHelp>();
+    help.cmdBack->setText(QStringLiteral("Back to Nowhere"));
+    help.Show();
+    click(help, QStringLiteral("cmdBack"));
+    EXPECT_TRUE(help.isVisible());
+    click(help, QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmHelp>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, OutputBackWithAnUnknownCaptionDoesNothing) {
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("back to year creation"));
+    data.Show();
+    click(data, QStringLiteral("cmdVar"));
+    EXPECT_TRUE(data.isVisible());
+    program.tables.LoadYearRef();
+    click(data, QStringLiteral("cmdExit"));
+    EXPECT_TRUE(program.tables.YearRefTable[2].has_value()) << "no table released";
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, MainMenuExitEndsTheRunWithWindowsStillHidden) {
+    frmYr& year = openYearWindow();
+    click(year, QStringLiteral("cmdHelp"));
+    program.tables.LoadMonth();
+    program.form<frmKalivo>().cmdExit_Click();
+    EXPECT_TRUE(program.hasEnded());
+    EXPECT_FALSE(program.isLoaded<frmYr>());
+    EXPECT_FALSE(program.isLoaded<frmHelp>());
+    EXPECT_FALSE(program.isLoaded<frmKalivo>());
+    EXPECT_FALSE(program.tables.MonthTable[1].has_value());
+}
+
+TEST_F(ShellFlow, TitleBarCloseActsAsEachWindowsOwnReturn) {
+    // Main menu: Exit.
+    program.form<frmKalivo>().Show();
+    closeThroughTitleBar(program.form<frmKalivo>());
+    EXPECT_TRUE(program.hasEnded());
+}
+
+TEST_F(ShellFlow, TitleBarCloseOfTheOtherWindows) {
+    frmKalivo& menu = program.form<frmKalivo>();
+    menu.Show();
+    click(menu, QStringLiteral("cmdAbout"));
+    closeThroughTitleBar(program.form<frmAbout>());
+    EXPECT_FALSE(program.isLoaded<frmAbout>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+
+    frmYr& year = openYearWindow();
+    closeThroughTitleBar(year);
+    EXPECT_FALSE(program.isLoaded<frmYr>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+
+    click(program.form<frmKalivo>(), QStringLiteral("cmdFis"));
+    closeThroughTitleBar(program.form<frmFisYr>());
+    EXPECT_FALSE(program.isLoaded<frmFisYr>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+
+    frmYr& again = openYearWindow();
+    click(again, QStringLiteral("cmdHelp"));
+    closeThroughTitleBar(program.form<frmHelp>());
+    EXPECT_FALSE(program.isLoaded<frmHelp>());
+    EXPECT_TRUE(program.isVisible<frmYr>());
+
+    click(program.form<frmYr>(), QStringLiteral("cmdCreate"));
+    closeThroughTitleBar(program.form<frmData>());
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+    EXPECT_FALSE(program.hasEnded());
+}
+
+}  // namespace
+}  // namespace kalivo::testing

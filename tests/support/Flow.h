@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Program.h"
+#include "support/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QString>
+#include <QWidget>
+
+namespace kalivo::testing {
+
+// A fresh run of the program with a scripted desktop, for flows through the
+// windows' buttons.
+class FlowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        desktop.verifyDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A control of a window by its name ("cmdMake", "txtClr(3)").
+    template <class T = QWidget>
+    T* control(QWidget& window, const QString& name) {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << "no control " << name.toStdString() << " in "
+                                  << window.objectName().toStdString();
+        return found;
+    }
+
+    // Clicks a button as the user would; a disabled button does nothing.
+    void click(QWidget& window, const QString& name) {
+        if (auto* button = control<QAbstractButton>(window, name)) button->click();
+    }
+
+    ScriptedDesktop desktop;
+    Program program{desktop};
+};
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+}  // namespace kalivo::testing

@@ -1,0 +1,193 @@
+#include "support/ScriptedDesktop.h"
+
+#include "platform/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+namespace kalivo::testing {
+
+namespace {
+const char* kindName(int kind) {
+    static const char* names[] = {"message box", "open dialog", "save dialog", "colour dialog",
+                                  "safe colour dialog", "printer dialog", "modal window"};
+    return names[kind];
+}
+}  // namespace
+
+ScriptedDesktop::~ScriptedDesktop() { verifyDone(); }
+
+void ScriptedDesktop::verifyDone() {
+    for (const Step& step : steps_)
+        ADD_FAILURE() << "scripted " << kindName(static_cast<int>(step.kind)) << " never came: "
+                      << step.text.toStdString();
+    steps_.clear();
+}
+
+ScriptedDesktop& ScriptedDesktop::expectMessage(const QString& prompt, MsgIcon icon, MsgButtons buttons,
+                                                MsgResult answer, const QString& title) {
+    Step step;
+    step.kind = Kind::Message;
+    step.text = prompt;
+    step.icon = icon;
+    step.buttons = buttons;
+    step.answer = answer;
+    step.title = title;
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectOpen(std::optional<QString> path, DialogCheck check) {
+    Step step;
+    step.kind = Kind::Open;
+    step.text = path.value_or(QString());
+    step.cancel = !path;
+    step.check = std::move(check);
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectSave(std::optional<QString> path, DialogCheck check) {
+    Step step;
+    step.kind = Kind::Save;
+    step.text = path.value_or(QString());
+    step.cancel = !path;
+    step.check = std::move(check);
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectColor(std::optional<int> color, DialogCheck check) {
+    Step step;
+    step.kind = Kind::Color;
+    step.cancel = !color;
+    step.color = color.value_or(0);
+    step.check = std::move(check);
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectSafeColor(std::optional<int> color, DialogCheck check) {
+    Step step;
+    step.kind = Kind::SafeColor;
+    step.cancel = !color;
+    step.color = color.value_or(0);
+    step.check = std::move(check);
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectPrinter(std::optional<QString> pdfPath, DialogCheck check) {
+    Step step;
+    step.kind = Kind::Printer;
+    step.text = pdfPath.value_or(QString());
+    step.cancel = !pdfPath;
+    step.check = std::move(check);
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectModal(const QString& windowName, std::function<void(Form&)> action) {
+    Step step;
+    step.kind = Kind::Modal;
+    step.text = windowName;
+    step.action = std::move(action);
+    steps_.push_back(step);
+    return *this;
+}
+
+std::optional<ScriptedDesktop::Step> ScriptedDesktop::next(Kind kind, const QString& what) {
+    if (steps_.empty()) {
+        ADD_FAILURE() << "unscripted " << kindName(static_cast<int>(kind)) << ": " << what.toStdString();
+        return std::nullopt;
+    }
+    Step step = steps_.front();
+    steps_.pop_front();
+    if (step.kind != kind) {
+        ADD_FAILURE() << "expected " << kindName(static_cast<int>(step.kind)) << " (" << step.text.toStdString()
+                      << ") but got " << kindName(static_cast<int>(kind)) << ": " << what.toStdString();
+        return std::nullopt;
+    }
+    return step;
+}
+
+void ScriptedDesktop::checkDialog(const Step& step, const CommonDialog& dialog) {
+    const DialogCheck& check = step.check;
+    const std::string name = dialog.name.toStdString();
+    if (check.flags) {
+        EXPECT_EQ(dialog.Flags, *check.flags) << name;
+    }
+    if (check.filter) {
+        EXPECT_EQ(dialog.Filter, *check.filter) << name;
+    }
+    if (check.title) {
+        EXPECT_EQ(dialog.DialogTitle, *check.title) << name;
+    }
+    if (check.cancelError) {
+        EXPECT_EQ(dialog.CancelError, *check.cancelError) << name;
+    }
+}
+
+MsgResult ScriptedDesktop::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    messages.push_back(prompt);
+    const auto step = next(Kind::Message, prompt);
+    if (!step) return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
+    EXPECT_EQ(prompt, step->text);
+    EXPECT_EQ(static_cast<int>(icon), static_cast<int>(step->icon)) << "icon of: " << prompt.toStdString();
+    EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(step->buttons)) << "buttons of: " << prompt.toStdString();
+    EXPECT_EQ(title, step->title) << "title of: " << prompt.toStdString();
+    return step->answer;
+}
+
+bool ScriptedDesktop::answerFile(Kind kind, CommonDialog& dialog) {
+    const auto step = next(kind, dialog.name);
+    if (!step) return false;
+    checkDialog(*step, dialog);
+    if (step->cancel) return false;
+    dialog.FileName = step->text;
+    return true;
+}
+
+bool ScriptedDesktop::answerColor(Kind kind, CommonDialog& dialog) {
+    const auto step = next(kind, dialog.name);
+    if (!step) return false;
+    checkDialog(*step, dialog);
+    if (step->cancel) return false;
+    dialog.Color = step->color;
+    return true;
+}
+
+bool ScriptedDesktop::ShowOpen(CommonDialog& dialog) { return answerFile(Kind::Open, dialog); }
+bool ScriptedDesktop::ShowSave(CommonDialog& dialog) { return answerFile(Kind::Save, dialog); }
+bool ScriptedDesktop::ShowColor(CommonDialog& dialog) { return answerColor(Kind::Color, dialog); }
+bool ScriptedDesktop::ShowSafeColor(CommonDialog& dialog) { return answerColor(Kind::SafeColor, dialog); }
+
+std::unique_ptr<QPrinter> ScriptedDesktop::ShowPrinter(CommonDialog& dialog) {
+    const auto step = next(Kind::Printer, dialog.name);
+    if (!step) return nullptr;
+    checkDialog(*step, dialog);
+    if (step->cancel) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(step->text);
+    return printer;
+}
+
+void ScriptedDesktop::ShowModal(Form& window, Form* owner) {
+    Q_UNUSED(owner);
+    const auto step = next(Kind::Modal, window.objectName());
+    if (!step) return;
+    EXPECT_EQ(window.objectName(), step->text);
+    window.Show();
+    if (step->action) step->action(window);
+    EXPECT_FALSE(window.isVisible()) << "the modal window " << window.objectName().toStdString()
+                                     << " is still shown";
+}
+
+void ScriptedDesktop::SetClipboardText(const QString& text) {
+    clipboard = text;
+    ++clipboardWrites;
+}
+
+}  // namespace kalivo::testing
