@@ -38,6 +38,12 @@ ScriptedDesktop& ScriptedDesktop::expectMessage(const QString& prompt, MsgIcon i
     return *this;
 }
 
+ScriptedDesktop& ScriptedDesktop::expectAnyMessage(MsgIcon icon, MsgButtons buttons, MsgResult answer) {
+    expectMessage(QStringLiteral("(any prompt)"), icon, buttons, answer);
+    steps_.back().anyPrompt = true;
+    return *this;
+}
+
 ScriptedDesktop& ScriptedDesktop::expectOpen(std::optional<QString> path, DialogCheck check) {
     Step step;
     step.kind = Kind::Open;
@@ -133,7 +139,9 @@ MsgResult ScriptedDesktop::MsgBox(const QString& prompt, MsgButtons buttons, Msg
     messages.push_back(prompt);
     const auto step = next(Kind::Message, prompt);
     if (!step) return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
-    EXPECT_EQ(prompt, step->text);
+    if (!step->anyPrompt) {
+        EXPECT_EQ(prompt, step->text);
+    }
     EXPECT_EQ(static_cast<int>(icon), static_cast<int>(step->icon)) << "icon of: " << prompt.toStdString();
     EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(step->buttons)) << "buttons of: " << prompt.toStdString();
     EXPECT_EQ(title, step->title) << "title of: " << prompt.toStdString();

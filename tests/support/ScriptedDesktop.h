@@ -14,10 +14,10 @@ namespace kalivo::testing {
 
 // What a test expects of a dialog's settings; unset fields are not checked.
 struct DialogCheck {
-    std::optional<int> flags;
-    std::optional<QString> filter;
-    std::optional<QString> title;
-    std::optional<bool> cancelError;
+    std::optional<int> flags = std::nullopt;
+    std::optional<QString> filter = std::nullopt;
+    std::optional<QString> title = std::nullopt;
+    std::optional<bool> cancelError = std::nullopt;
 };
 
 // A desktop for tests: every prompt the program shows must have been scripted,
@@ -30,6 +30,10 @@ public:
     // A message box with this exact prompt, icon, buttons and title.
     ScriptedDesktop& expectMessage(const QString& prompt, MsgIcon icon, MsgButtons buttons = MsgButtons::OK,
                                    MsgResult answer = MsgResult::OK, const QString& title = QStringLiteral("Kalivo"));
+    // A message box whose prompt the test checks itself afterwards (in messages),
+    // for prompts that carry a system reason.
+    ScriptedDesktop& expectAnyMessage(MsgIcon icon, MsgButtons buttons = MsgButtons::OK,
+                                      MsgResult answer = MsgResult::OK);
     // File dialogs: answered with the path, or cancelled when it is nullopt.
     ScriptedDesktop& expectOpen(std::optional<QString> path, DialogCheck check = {});
     ScriptedDesktop& expectSave(std::optional<QString> path, DialogCheck check = {});
@@ -70,6 +74,7 @@ private:
         MsgResult answer = MsgResult::OK;
         QString title;
         bool cancel = false;
+        bool anyPrompt = false;
         int color = 0;
         DialogCheck check;
         std::function<void(Form&)> action;

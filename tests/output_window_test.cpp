@@ -1,0 +1,190 @@
+#include "support/Flow.h"
+
+#include "platform/Controls.h"
+#include "shell/frmData.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace kalivo::testing {
+namespace {
+
+const QString PageFilter = QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All Files|*.*");
+const QString BackupFilter = QStringLiteral("Backup File|*.qvb");
+constexpr int SaveFlags = 2 | 0x80000;
+const QString MonthNotice = QStringLiteral(
+    "Please note that any changes manually made to the calendar in this screen WILL NOT be saved to the backup "
+    "file!  Please make any changes you wish to be saved on the previous screens.");
+
+class OutputWindow : public FlowTest {
+protected:
+    frmData& showPage(const QString& caption, const QString& page, const QString& backup = {}) {
+        frmData& data = program.form<frmData>();
+        data.txtData->setText(page);
+        data.txtBack->setText(backup);
+        data.cmdVar->setText(caption);
+        data.Show();
+        return data;
+    }
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(OutputWindow, SaveWritesTheBoxTextWithTheUsersEditsAsUtf8WithCrLf) {
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QStringLiteral("<HTML>\r\n<BODY>\r\n"));
+    // The user edits the page in the box, typing a line and a non-ASCII letter.
+    QTextCursor cursor = data.txtData->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("Caf\u00e9\n</BODY>"));
+    desktop.expectSave(path(QStringLiteral("page")),
+                       {.flags = SaveFlags, .filter = PageFilter, .title = QString(), .cancelError = true});
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("page"))), QByteArray("<HTML>\r\n<BODY>\r\nCaf\xc3\xa9\r\n</BODY>"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("page.htm")))) << "no extension of its own";
+}
+
+TEST_F(OutputWindow, SaveOverAnExistingFileReplacesIt) {
+    writeFile(QStringLiteral("old.htm"), "an older and much longer page text");
+    frmData& data = showPage(QStringLiteral("Back To Fiscal Year Creation"), QStringLiteral("new\r\n"));
+    // Asking before overwriting is the dialog's part, set by its flag 2.
+    desktop.expectSave(path(QStringLiteral("old.htm")), {.flags = SaveFlags});
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("old.htm"))), QByteArray("new\r\n"));
+}
+
+TEST_F(OutputWindow, CancelWritesNothing) {
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QStringLiteral("page\r\n"));
+    desktop.expectSave(std::nullopt);
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(OutputWindow, AFailedWriteSaysSoAndLeavesTheEarlierFileIntact) {
+    writeFile(QStringLiteral("kept.htm"), "earlier page");
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QString(64 * 1024, u'x'));
+
+    // A file-size limit makes the write fail even for root, after the
+    // temporary file was opened: the earlier file must survive it.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    desktop.expectSave(path(QStringLiteral("kept.htm")));
+    desktop.expectAnyMessage(MsgIcon::Exclamation);
+    click(data, QStringLiteral("cmdSave"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(fileBytes(path(QStringLiteral("kept.htm"))), QByteArray("earlier page"));
+    ASSERT_FALSE(desktop.messages.empty());
+    EXPECT_TRUE(desktop.messages.back().startsWith(QStringLiteral("The file ") + path(QStringLiteral("kept.htm")) +
+                                                   QStringLiteral(" could not be written: ")));
+    EXPECT_TRUE(desktop.messages.back().endsWith(QStringLiteral("Any earlier file of that name is unchanged.")));
+}
+
+TEST_F(OutputWindow, AFolderThatDoesNotExistIsReported) {
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QStringLiteral("page\r\n"));
+    const QString target = path(QStringLiteral("missing/page.htm"));
+    desktop.expectSave(target);
+    desktop.expectAnyMessage(MsgIcon::Exclamation);
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(desktop.messages.back().contains(target));
+}
+
+TEST_F(OutputWindow, MonthPageSavesThePageAndThenTheBackupText) {
+    frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
+                             QStringLiteral("February\r\n2026\r\n"));
+    data.txtData->setText(QStringLiteral("edited month page\r\n"));
+    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectSave(path(QStringLiteral("feb.htm")),
+                       {.flags = SaveFlags, .filter = PageFilter, .title = QStringLiteral("Save File As"),
+                        .cancelError = true});
+    desktop.expectSave(path(QStringLiteral("feb.qvb")),
+                       {.flags = SaveFlags, .filter = BackupFilter, .title = QStringLiteral("Save Backup File As"),
+                        .cancelError = true});
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("feb.htm"))), QByteArray("edited month page\r\n"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("feb.qvb"))), QByteArray("February\r\n2026\r\n"));
+}
+
+TEST_F(OutputWindow, CancelInTheBackupDialogLeavesThePageWritten) {
+    frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
+                             QStringLiteral("backup\r\n"));
+    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectSave(path(QStringLiteral("m.htm")));
+    desktop.expectSave(std::nullopt);
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("m.htm"))), QByteArray("month page\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(OutputWindow, CancelInTheMonthPageDialogSkipsTheBackupDialog) {
+    frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"));
+    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectSave(std::nullopt);
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(OutputWindow, CopyPutsTheWholeTextOnTheClipboardEvenWithASelection) {
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QStringLiteral("one\r\ntwo\r\n"));
+    QTextCursor cursor = data.txtData->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    data.txtData->setTextCursor(cursor);
+    click(data, QStringLiteral("cmdCopy"));
+    EXPECT_EQ(desktop.clipboard, QStringLiteral("one\r\ntwo\r\n"));
+    EXPECT_EQ(desktop.clipboardWrites, 1);
+}
+
+// The number of pages Qt's PDF writer put into a file.
+int pdfPages(const QString& path) {
+    const QByteArray bytes = fileBytes(path);
+    return static_cast<int>(bytes.count("/Type /Page\n")) + static_cast<int>(bytes.count("/Type /Page\r"));
+}
+
+TEST_F(OutputWindow, PrintWithoutASelectionPrintsTheWholePage) {
+    QString page;
+    for (int line = 1; line <= 200; ++line) page += QStringLiteral("line %1\r\n").arg(line);
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), page);
+    desktop.expectPrinter(path(QStringLiteral("all.pdf")), {.flags = 264});
+    click(data, QStringLiteral("cmdPrint"));
+    EXPECT_GT(pdfPages(path(QStringLiteral("all.pdf"))), 1);
+}
+
+TEST_F(OutputWindow, PrintWithASelectionPrintsOnlyTheSelection) {
+    QString page;
+    for (int line = 1; line <= 200; ++line) page += QStringLiteral("line %1\r\n").arg(line);
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), page);
+    QTextCursor cursor = data.txtData->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    data.txtData->setTextCursor(cursor);
+    desktop.expectPrinter(path(QStringLiteral("part.pdf")), {.flags = 265});
+    click(data, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(pdfPages(path(QStringLiteral("part.pdf"))), 1);
+}
+
+TEST_F(OutputWindow, CancelInThePrinterDialogPrintsNothing) {
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QStringLiteral("page\r\n"));
+    desktop.expectPrinter(std::nullopt);
+    click(data, QStringLiteral("cmdPrint"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace kalivo::testing
