@@ -1,0 +1,168 @@
+#include "support/Flow.h"
+
+#include "platform/Controls.h"
+#include "platform/QtDesktop.h"
+#include "platform/SafeColorDialog.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace kalivo::testing {
+namespace {
+
+// A window that records what happens to it, for the registry's rules.
+class frmProbe : public Form {
+public:
+    explicit frmProbe(Program& program) : Form(program, QStringLiteral("frmProbe")) {
+        txtValue = new LineBox(QStringLiteral("txtValue"), this);
+        txtValue->setText(QStringLiteral("designer"));
+        cmdClose = makeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), QString(), this);
+        connect(cmdClose, &QPushButton::clicked, this, [this] {
+            this->program().unload<frmProbe>();
+            // Still safe to touch this window: it is destroyed later.
+            txtValue->setText(QStringLiteral("after unload"));
+        });
+        ++created;
+    }
+    ~frmProbe() override { ++destroyed; }
+    void Form_Load() override {
+        loadSaw = txtValue->text();
+        txtValue->setText(QStringLiteral("loaded"));
+    }
+
+    LineBox* txtValue;
+    QPushButton* cmdClose;
+    QString loadSaw;
+    static inline int created = 0;
+    static inline int destroyed = 0;
+
+protected:
+    void TitleBarClose() override {}
+};
+
+class Registry : public FlowTest {
+protected:
+    void SetUp() override { frmProbe::created = frmProbe::destroyed = 0; }
+};
+
+TEST_F(Registry, FirstTouchCreatesWithDesignerValuesThenRunsTheLoadHandler) {
+    EXPECT_FALSE(program.isLoaded<frmProbe>());
+    frmProbe& probe = program.form<frmProbe>();
+    EXPECT_EQ(probe.loadSaw, QStringLiteral("designer"));
+    EXPECT_EQ(probe.txtValue->text(), QStringLiteral("loaded"));
+    EXPECT_TRUE(program.isLoaded<frmProbe>());
+    EXPECT_FALSE(probe.isVisible()) << "touching a control does not show the window";
+    EXPECT_EQ(&program.form<frmProbe>(), &probe);
+    EXPECT_EQ(frmProbe::created, 1);
+}
+
+TEST_F(Registry, HidingKeepsStateAndUnloadingDiscardsIt) {
+    frmProbe& probe = program.form<frmProbe>();
+    probe.Show();
+    probe.txtValue->setText(QStringLiteral("typed"));
+    probe.hide();
+    EXPECT_EQ(program.form<frmProbe>().txtValue->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(program.isVisible<frmProbe>());
+
+    program.unload<frmProbe>();
+    EXPECT_FALSE(program.isLoaded<frmProbe>());
+    EXPECT_EQ(program.form<frmProbe>().txtValue->text(), QStringLiteral("loaded"));
+    EXPECT_EQ(frmProbe::created, 2);
+}
+
+TEST_F(Registry, AWindowMayUnloadItselfFromItsOwnHandler) {
+    frmProbe& probe = program.form<frmProbe>();
+    probe.Show();
+    click(probe, QStringLiteral("cmdClose"));
+    EXPECT_FALSE(program.isLoaded<frmProbe>());
+    EXPECT_EQ(frmProbe::destroyed, 0) << "destroyed later, not inside its handler";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmProbe::destroyed, 1);
+}
+
+TEST_F(Registry, UnloadingAWindowThatIsNotLoadedDoesNothing) {
+    program.unload<frmProbe>();
+    EXPECT_FALSE(program.isLoaded<frmProbe>());
+    EXPECT_FALSE(program.isVisible<frmProbe>());
+    EXPECT_EQ(frmProbe::created, 0);
+}
+
+TEST_F(Registry, EndingTheRunDiscardsEveryWindowWithoutHandlers) {
+    program.form<frmProbe>().Show();
+    bool ended = false;
+    program.setOnEnd([&] { ended = true; });
+    program.End();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(program.isLoaded<frmProbe>());
+}
+
+TEST(TextBox, SpeaksCrLfAtItsBoundary) {
+    TextBox box(QStringLiteral("txtPre"), nullptr);
+    box.setText(QStringLiteral("one\r\ntwo\r\n\r\nthree"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("one\ntwo\n\nthree"));
+    EXPECT_EQ(box.Text(), QStringLiteral("one\r\ntwo\r\n\r\nthree"));
+    box.setPlainText(QStringLiteral("a\nb"));
+    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb"));
+}
+
+TEST(Twips, FifteenToThePixel) {
+    EXPECT_EQ(twips(15), 1);
+    EXPECT_EQ(twips(3480), 232);
+    EXPECT_EQ(twips(2745), 183);
+    EXPECT_EQ(twips(0), 0);
+}
+
+TEST(QtFileFilter, TurnsPairsIntoQtFilters) {
+    EXPECT_EQ(QtFileFilter(QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All Files|*.*")),
+              QStringLiteral("HTML Files (*.htm);;Text Files (*.TXT);;All Files (*.*)"));
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Pictures|*.gif;*.jpg")), QStringLiteral("Pictures (*.gif *.jpg)"));
+}
+
+TEST(SafeColorDialog, NearestSafeColourTakesEachChannelToAMultipleOf0x33) {
+    EXPECT_EQ(SafeColorDialog::nearestSafe(QColor(0x05, 0x1E, 0x00)), QColor(0x00, 0x33, 0x00));
+    EXPECT_EQ(SafeColorDialog::nearestSafe(QColor(0xFF, 0x80, 0x19)), QColor(0xFF, 0x99, 0x00));
+}
+
+TEST(DecodeText, Utf8WhenValidElseWindows1252) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {QByteArray("Caf\xc3\xa9"), QStringLiteral("Caf\u00e9")},
+        {QByteArray("\xef\xbb\xbfJanuary"), QStringLiteral("January")},
+        {QByteArray("Caf\xe9 \x80 \x96 \x93"), QStringLiteral("Caf\u00e9 \u20ac \u2013 \u201c")},
+        {QByteArray("New Year\x92s Day"), QStringLiteral("New Year\u2019s Day")},
+        {QByteArray(), QString()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.text) << c.bytes.toStdString();
+}
+
+TEST(SplitLines, CrLfOrLoneLfAndALastLineWithoutEnd) {
+    EXPECT_EQ(SplitLines(QStringLiteral("a\r\nb\nc")), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(SplitLines(QStringLiteral("a\r\n\r\n")), (QStringList{"a", ""}));
+    EXPECT_EQ(SplitLines(QStringLiteral("a\r\n")), (QStringList{"a"}));
+    EXPECT_EQ(SplitLines(QString()), QStringList());
+    EXPECT_EQ(SplitLines(QStringLiteral("\r\n")), (QStringList{""}));
+}
+
+TEST(TextFiles, WriteThenReadBackAndRefuseLargeFiles) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.qvb"));
+    QString reason;
+    ASSERT_TRUE(WriteTextFile(path, QStringLiteral("March\r\n2024\r\n\u00e9"), &reason)) << reason.toStdString();
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(path, &lines, &reason));
+    EXPECT_EQ(lines, (QStringList{"March", "2024", "\u00e9"}));
+
+    const QString big = folder.filePath(QStringLiteral("big.qvb"));
+    ASSERT_TRUE(WriteTextFile(big, QString(MaxReadBytes + 1, u'x'), &reason));
+    EXPECT_FALSE(ReadTextLines(big, &lines, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(ReadTextLines(folder.filePath(QStringLiteral("none.qvb")), &lines, &reason));
+}
+
+}  // namespace
+}  // namespace kalivo::testing

@@ -1,0 +1,67 @@
+#include "support/Flow.h"
+
+#include "generators/frmFisYr.h"
+#include "generators/frmYr.h"
+#include "platform/Controls.h"
+#include "shell/frmAbout.h"
+#include "shell/frmData.h"
+#include "shell/frmHelp.h"
+#include "shell/frmKalivo.h"
+#include "shell/frmSplash.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace kalivo::testing {
+namespace {
+
+// Grabs every window to a PNG (in KALIVO_SCREENSHOTS when it is set) and checks
+// that no caption of a label or button is cut off with the fonts installed.
+class Render : public FlowTest {
+protected:
+    void SetUp() override { program.HelpFolders = {QStringLiteral(KALIVO_RESOURCES_DIR)}; }
+
+    void check(Form& window) {
+        window.Show();
+        window.adjustSize();
+        QCoreApplication::processEvents();
+        const QPixmap picture = window.grab();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("KALIVO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(QDir(folder).filePath(window.objectName() + QStringLiteral(".png")));
+        }
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(&window)) continue;
+            if (!qobject_cast<QLabel*>(child) && !qobject_cast<QAbstractButton*>(child)) continue;
+            const QSize need = child->minimumSizeHint();
+            EXPECT_GE(child->width(), need.width()) << window.objectName().toStdString() << "."
+                                                    << child->objectName().toStdString() << " is clipped";
+            EXPECT_GE(child->height(), need.height()) << window.objectName().toStdString() << "."
+                                                      << child->objectName().toStdString() << " is clipped";
+        }
+    }
+};
+
+TEST_F(Render, ShellWindows) {
+    desktop.expectAnyMessage(MsgIcon::Information);
+    check(program.form<frmSplash>());
+    check(program.form<frmKalivo>());
+    check(program.form<frmAbout>());
+    check(program.form<frmHelp>());
+}
+
+TEST_F(Render, YearWindowsAndTheirPage) {
+    check(program.form<frmYr>());
+    check(program.form<frmFisYr>());
+    program.form<frmYr>().txtYr->setText(QStringLiteral("2027"));
+    program.form<frmYr>().cmdCreate_Click();
+    check(program.form<frmData>());
+}
+
+}  // namespace
+}  // namespace kalivo::testing
