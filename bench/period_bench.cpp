@@ -65,4 +65,3 @@ BENCHMARK(BM_CopyPageSizedQByteArray);
 
 }  // namespace
 
-BENCHMARK_MAIN();
