@@ -157,10 +157,10 @@ TEST(MonthPieces, StyleTagsNestBoldInsideCenterInsideItalic) {
 }
 
 TEST(MonthPieces, TitleDefaultsAndTheTitleElementCarriesNoTags) {
-    EXPECT_EQ(DefaultTitle(QStringLiteral("June"), QStringLiteral("1999")), QStringLiteral("June 1999"));
+    EXPECT_EQ(MonthDefaultTitle(QStringLiteral("June"), QStringLiteral("1999")), QStringLiteral("June 1999"));
 
     MonthPageInputs in = test::February2026Inputs();
-    in.txtTitle = DefaultTitle(QString(), QStringLiteral("1999"));
+    in.txtTitle = MonthDefaultTitle(QString(), QStringLiteral("1999"));
     EXPECT_EQ(in.txtTitle, QStringLiteral(" 1999"));
     EXPECT_TRUE(
         MonthPage(in).startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>1999</TITLE></HEAD>\r\n")));

@@ -58,7 +58,7 @@ QString Repeated(const QString& cell, int count) {
 
 }  // namespace
 
-QString DefaultTitle(const QString& monthText, const QString& yearText) {
+QString MonthDefaultTitle(const QString& monthText, const QString& yearText) {
     return monthText + QStringLiteral(" ") + yearText;
 }
 

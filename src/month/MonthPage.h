@@ -49,7 +49,7 @@ struct MonthPageInputs {
 
 // The title written into an empty title box: the month box, a blank and the
 // year box, both as they stand.
-QString DefaultTitle(const QString& monthText, const QString& yearText);
+QString MonthDefaultTitle(const QString& monthText, const QString& yearText);
 
 // The trimmed texts inside the tags of their style boxes: bold innermost, then
 // centre, italic outermost; the tags are written around an empty text too.

@@ -11,7 +11,7 @@ MonthPageInputs February2026Inputs() {
     MonthPageInputs in;
     in.cboMonth = QStringLiteral("February");
     in.txtYear = QStringLiteral("2026");
-    in.txtTitle = DefaultTitle(in.cboMonth, in.txtYear);
+    in.txtTitle = MonthDefaultTitle(in.cboMonth, in.txtYear);
     in.month = MonthRow{1, 28, 4};
     return in;
 }
