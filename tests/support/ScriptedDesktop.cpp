@@ -44,54 +44,44 @@ ScriptedDesktop& ScriptedDesktop::expectAnyMessage(MsgIcon icon, MsgButtons butt
     return *this;
 }
 
-ScriptedDesktop& ScriptedDesktop::expectOpen(std::optional<QString> path, DialogCheck check) {
+ScriptedDesktop& ScriptedDesktop::expectFile(Kind kind, std::optional<QString> path, DialogCheck check) {
     Step step;
-    step.kind = Kind::Open;
+    step.kind = kind;
     step.text = path.value_or(QString());
     step.cancel = !path;
     step.check = std::move(check);
     steps_.push_back(step);
     return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectColorStep(Kind kind, std::optional<int> color, DialogCheck check) {
+    Step step;
+    step.kind = kind;
+    step.cancel = !color;
+    step.color = color.value_or(0);
+    step.check = std::move(check);
+    steps_.push_back(step);
+    return *this;
+}
+
+ScriptedDesktop& ScriptedDesktop::expectOpen(std::optional<QString> path, DialogCheck check) {
+    return expectFile(Kind::Open, std::move(path), std::move(check));
 }
 
 ScriptedDesktop& ScriptedDesktop::expectSave(std::optional<QString> path, DialogCheck check) {
-    Step step;
-    step.kind = Kind::Save;
-    step.text = path.value_or(QString());
-    step.cancel = !path;
-    step.check = std::move(check);
-    steps_.push_back(step);
-    return *this;
-}
-
-ScriptedDesktop& ScriptedDesktop::expectColor(std::optional<int> color, DialogCheck check) {
-    Step step;
-    step.kind = Kind::Color;
-    step.cancel = !color;
-    step.color = color.value_or(0);
-    step.check = std::move(check);
-    steps_.push_back(step);
-    return *this;
-}
-
-ScriptedDesktop& ScriptedDesktop::expectSafeColor(std::optional<int> color, DialogCheck check) {
-    Step step;
-    step.kind = Kind::SafeColor;
-    step.cancel = !color;
-    step.color = color.value_or(0);
-    step.check = std::move(check);
-    steps_.push_back(step);
-    return *this;
+    return expectFile(Kind::Save, std::move(path), std::move(check));
 }
 
 ScriptedDesktop& ScriptedDesktop::expectPrinter(std::optional<QString> pdfPath, DialogCheck check) {
-    Step step;
-    step.kind = Kind::Printer;
-    step.text = pdfPath.value_or(QString());
-    step.cancel = !pdfPath;
-    step.check = std::move(check);
-    steps_.push_back(step);
-    return *this;
+    return expectFile(Kind::Printer, std::move(pdfPath), std::move(check));
+}
+
+ScriptedDesktop& ScriptedDesktop::expectColor(std::optional<int> color, DialogCheck check) {
+    return expectColorStep(Kind::Color, color, std::move(check));
+}
+
+ScriptedDesktop& ScriptedDesktop::expectSafeColor(std::optional<int> color, DialogCheck check) {
+    return expectColorStep(Kind::SafeColor, color, std::move(check));
 }
 
 ScriptedDesktop& ScriptedDesktop::expectModal(const QString& windowName, std::function<void(Form&)> action) {

@@ -80,6 +80,8 @@ private:
         std::function<void(Form&)> action;
     };
 
+    ScriptedDesktop& expectFile(Kind kind, std::optional<QString> path, DialogCheck check);
+    ScriptedDesktop& expectColorStep(Kind kind, std::optional<int> color, DialogCheck check);
     std::optional<Step> next(Kind kind, const QString& what);
     void checkDialog(const Step& step, const CommonDialog& dialog);
     bool answerFile(Kind kind, CommonDialog& dialog);
