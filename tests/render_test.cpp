@@ -26,7 +26,6 @@ protected:
 
     void check(Form& window) {
         window.Show();
-        window.adjustSize();
         QCoreApplication::processEvents();
         const QPixmap picture = window.grab();
         EXPECT_FALSE(picture.isNull());

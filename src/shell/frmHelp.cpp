@@ -66,6 +66,7 @@ void frmHelp::Form_Load() {
         reason = QStringLiteral("It is not in the working folder, beside the program or in %1.")
                      .arg(QDir::toNativeSeparators(program().HelpFolders.value(program().HelpFolders.size() - 1)));
     } else if (loadRtfFile(*txtHelp->document(), path, &reason)) {
+        txtHelp->moveCursor(QTextCursor::Start);
         return;
     }
     txtHelp->clear();
