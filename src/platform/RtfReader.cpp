@@ -1,5 +1,7 @@
 #include "platform/RtfReader.h"
 
+#include "platform/TextFile.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -23,23 +25,6 @@ constexpr int kMaxTwips = 31680;  // 22 inches, wider than any page
 constexpr std::size_t kMaxNameLength = 32;
 
 constexpr char16_t kLineBreak = 0x2028;
-
-// Windows-1252 at 0x80..0x9F; the five unassigned bytes keep their C1 code
-// points, as Windows itself decodes them. Every other byte is its own code point.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeCp1252(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        text.append(QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b)));
-    }
-    return text;
-}
 
 // What a run may hold: the tab, the line break and printable characters. Other
 // controls, and the code points QTextDocument keeps for its own structure,
@@ -67,9 +52,7 @@ RtfParagraph plainParagraph(const QString& line) {
 }
 
 RtfDocument parsePlainText(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = decodeCp1252(bytes);
+    const QString text = DecodeText(bytes);
 
     RtfDocument doc;
     qsizetype lineStart = 0;
@@ -651,7 +634,7 @@ private:
             text = decoder_->decode(pending_);
             decoder_->resetState();
         } else {
-            text = decodeCp1252(pending_);
+            text = DecodeCp1252(pending_);
         }
         pending_.clear();
         for (const QChar ch : std::as_const(text)) appendChar(ch.unicode());

@@ -35,7 +35,9 @@ constexpr char16_t Cp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString DecodeCp1252(const QByteArray& bytes) {
+}  // namespace
+
+QString DecodeCp1252(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
     for (const char c : bytes) {
@@ -45,10 +47,8 @@ QString DecodeCp1252(const QByteArray& bytes) {
     return text;
 }
 
-}  // namespace
-
-QString DecodeText(const QByteArray& bytes) {
-    QByteArrayView view(bytes);
+QString DecodeText(QByteArrayView bytes) {
+    QByteArrayView view = bytes;
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);

@@ -18,7 +18,10 @@ inline constexpr qint64 MaxReadBytes = 1024 * 1024;
 // The bytes of a text file written by this program or an earlier version of
 // it: UTF-8 when the bytes are valid UTF-8 (a byte-order mark is skipped), else
 // Windows-1252.
-QString DecodeText(const QByteArray& bytes);
+QString DecodeText(QByteArrayView bytes);
+
+// Windows-1252, the code page of the program's earlier Windows versions.
+QString DecodeCp1252(QByteArrayView bytes);
 
 // Splits a text into lines at CR LF or a lone LF; a last line without a line
 // end still counts, and an empty text has no lines.
