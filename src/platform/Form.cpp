@@ -16,6 +16,8 @@ Form::~Form() = default;
 void Form::Show() {
     if (!placed_) {
         placed_ = true;
+        // A window given no size of its own takes the size its layout asks for.
+        if (!testAttribute(Qt::WA_Resized)) adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             const QSize frame = size();
