@@ -2,6 +2,7 @@
 
 #include "common/BackCaption.h"
 #include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
 #include "generators/frmYr.h"
 #include "platform/Program.h"
 
@@ -34,6 +35,8 @@ void releaseQuarterTables(Program& program) {
 }
 
 const GeneratorRoute Routes[] = {
+    {BackCaption::QuarterCreation, BackCaption::HelpQuarter, &emptyTitleAndShow<frmQtr>, &show<frmQtr>,
+     &unload<frmQtr>, &releaseQuarterTables},
     {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>, &unload<frmYr>,
      &releaseQuarterTables},
     {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>, &show<frmFisYr>,

@@ -1,6 +1,7 @@
 #include "shell/frmKalivo.h"
 
 #include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
 #include "generators/frmYr.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -39,10 +40,9 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     for (QPushButton* button : {cmdHrHalf, cmdMonth, cmdQuarter, cmdYear, cmdFis, cmdAbout, cmdExit})
         button->setMinimumSize(120, 28);
 
-    // The single-day, month and quarter windows are not part of this build yet.
+    // The single-day and month windows are not part of this build yet.
     cmdHrHalf->setEnabled(false);
     cmdMonth->setEnabled(false);
-    cmdQuarter->setEnabled(false);
 
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(24);
@@ -77,7 +77,10 @@ void frmKalivo::cmdHrHalf_Click() {}
 
 void frmKalivo::cmdMonth_Click() {}
 
-void frmKalivo::cmdQuarter_Click() {}
+void frmKalivo::cmdQuarter_Click() {
+    hide();
+    program().form<frmQtr>().Show();
+}
 
 void frmKalivo::cmdYear_Click() {
     hide();
