@@ -1,5 +1,6 @@
 #include "shell/frmKalivo.h"
 
+#include "generators/frmDay.h"
 #include "generators/frmFisYr.h"
 #include "generators/frmQtr.h"
 #include "generators/frmYr.h"
@@ -40,8 +41,7 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     for (QPushButton* button : {cmdHrHalf, cmdMonth, cmdQuarter, cmdYear, cmdFis, cmdAbout, cmdExit})
         button->setMinimumSize(120, 28);
 
-    // The single-day and month windows are not part of this build yet.
-    cmdHrHalf->setEnabled(false);
+    // The month window is not part of this build yet.
     cmdMonth->setEnabled(false);
 
     auto* buttons = new QGridLayout;
@@ -73,7 +73,10 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     connect(cmdExit, &QPushButton::clicked, this, &frmKalivo::cmdExit_Click);
 }
 
-void frmKalivo::cmdHrHalf_Click() {}
+void frmKalivo::cmdHrHalf_Click() {
+    hide();
+    program().form<frmDay>().Show();
+}
 
 void frmKalivo::cmdMonth_Click() {}
 
