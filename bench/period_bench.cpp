@@ -5,6 +5,7 @@
 #include "common/BorderPreset.h"
 #include "common/OutputMode.h"
 #include "generators/PeriodPage.h"
+#include "generators/QuarterPage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,24 @@ void BM_YearPage1998(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_YearPage1998);
+
+// The quarter window's create step with all four quarters ticked.
+void BM_QuarterPageAllFour(benchmark::State& state) {
+    kalivo::modCalDec tables;
+    for (auto _ : state) {
+        tables.ReleaseYearRef();
+        tables.ReleaseQuarterRows();
+        const int t = tables.FindYearType(1998);
+        tables.LoadYear(t);
+        const auto& q = tables.QuarterRowTable[static_cast<std::size_t>(t)];
+        QString page =
+            kalivo::PeriodPage(QStringLiteral("1998"), kalivo::borderNumbers(kalivo::BorderPreset::Medium),
+                               kalivo::QuarterBlocks({q[1], q[2], q[3], q[4]}, {true, true, true, true}),
+                               kalivo::OutputMode::Html);
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_QuarterPageAllFour);
 
 void BM_QuarterRow(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,7 +1,9 @@
 #include "shell/Generators.h"
 
 #include "common/BackCaption.h"
+#include "generators/frmDay.h"
 #include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
 #include "generators/frmYr.h"
 #include "platform/Program.h"
 
@@ -28,12 +30,19 @@ void unload(Program& program) {
     program.unload<W>();
 }
 
+// The single day reads no calendar table.
+void releaseNothing(Program&) {}
+
 void releaseQuarterTables(Program& program) {
     program.tables.ReleaseYearRef();
     program.tables.ReleaseQuarterRows();
 }
 
 const GeneratorRoute Routes[] = {
+    {BackCaption::DayCreation, BackCaption::HelpDay, &emptyTitleAndShow<frmDay>, &show<frmDay>, &unload<frmDay>,
+     &releaseNothing},
+    {BackCaption::QuarterCreation, BackCaption::HelpQuarter, &emptyTitleAndShow<frmQtr>, &show<frmQtr>,
+     &unload<frmQtr>, &releaseQuarterTables},
     {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>, &unload<frmYr>,
      &releaseQuarterTables},
     {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>, &show<frmFisYr>,

@@ -1,6 +1,8 @@
 #include "shell/frmKalivo.h"
 
+#include "generators/frmDay.h"
 #include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
 #include "generators/frmYr.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -39,10 +41,8 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     for (QPushButton* button : {cmdHrHalf, cmdMonth, cmdQuarter, cmdYear, cmdFis, cmdAbout, cmdExit})
         button->setMinimumSize(120, 28);
 
-    // The single-day, month and quarter windows are not part of this build yet.
-    cmdHrHalf->setEnabled(false);
+    // The month window is not part of this build yet.
     cmdMonth->setEnabled(false);
-    cmdQuarter->setEnabled(false);
 
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(24);
@@ -73,11 +73,17 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     connect(cmdExit, &QPushButton::clicked, this, &frmKalivo::cmdExit_Click);
 }
 
-void frmKalivo::cmdHrHalf_Click() {}
+void frmKalivo::cmdHrHalf_Click() {
+    hide();
+    program().form<frmDay>().Show();
+}
 
 void frmKalivo::cmdMonth_Click() {}
 
-void frmKalivo::cmdQuarter_Click() {}
+void frmKalivo::cmdQuarter_Click() {
+    hide();
+    program().form<frmQtr>().Show();
+}
 
 void frmKalivo::cmdYear_Click() {
     hide();
