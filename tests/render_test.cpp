@@ -1,6 +1,9 @@
 #include "support/Flow.h"
 
+#include "generators/DayEventWindows.h"
+#include "generators/frmDay.h"
 #include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
 #include "generators/frmYr.h"
 #include "platform/Controls.h"
 #include "shell/frmAbout.h"
@@ -60,6 +63,13 @@ TEST_F(Render, YearWindowsAndTheirPage) {
     program.form<frmYr>().txtYr->setText(QStringLiteral("2027"));
     program.form<frmYr>().cmdCreate_Click();
     check(program.form<frmData>());
+}
+
+TEST_F(Render, DayAndQuarterWindows) {
+    check(program.form<frmDay>());
+    check(program.form<AddDayEvent>());
+    check(program.form<AddDayHHEvent>());
+    check(program.form<frmQtr>());
 }
 
 }  // namespace
