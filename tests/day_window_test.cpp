@@ -25,15 +25,6 @@ namespace {
 
 class DayWindow : public FlowTest {
 protected:
-    // A help document of our own, so that the help window opens without a notice.
-    void SetUp() override {
-        QFile document(helpFolder.filePath(QStringLiteral("hilfe.rtf")));
-        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write("{\\rtf1\\ansi Help for the single day.\\par}");
-        document.close();
-        program.HelpFolders = {helpFolder.path()};
-    }
-
     // The single-day window as the user reaches it from the main menu.
     frmDay& openDayWindow() {
         frmKalivo& menu = program.form<frmKalivo>();
@@ -55,7 +46,6 @@ protected:
         QApplication::sendEvent(&window, &event);
     }
 
-    QTemporaryDir helpFolder;
 };
 
 TEST_F(DayWindow, StartsWithTodayAndTheDesignedControls) {

@@ -24,15 +24,6 @@ namespace {
 
 class QuarterWindow : public FlowTest {
 protected:
-    // A help document of our own, so that the help window opens without a notice.
-    void SetUp() override {
-        QFile document(helpFolder.filePath(QStringLiteral("hilfe.rtf")));
-        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write("{\\rtf1\\ansi Help for the quarter window.\\par}");
-        document.close();
-        program.HelpFolders = {helpFolder.path()};
-    }
-
     // The quarter window as the user reaches it from the main menu.
     frmQtr& openQuarterWindow() {
         frmKalivo& menu = program.form<frmKalivo>();
@@ -64,7 +55,6 @@ protected:
         QApplication::sendEvent(&window, &event);
     }
 
-    QTemporaryDir helpFolder;
 };
 
 TEST_F(QuarterWindow, ControlsCarryTheirCaptionsAndTooltips) {

@@ -25,8 +25,6 @@ namespace {
 // that no caption of a label or button is cut off with the fonts installed.
 class Render : public FlowTest {
 protected:
-    void SetUp() override { program.HelpFolders = {QStringLiteral(KALIVO_RESOURCES_DIR)}; }
-
     void check(Form& window) {
         window.Show();
         QCoreApplication::processEvents();

@@ -27,8 +27,6 @@ const QString StartUpMessage = QStringLiteral("Do you have the latest version of
 
 class ShellFlow : public FlowTest {
 protected:
-    void SetUp() override { program.HelpFolders = {QStringLiteral(KALIVO_RESOURCES_DIR)}; }
-
     frmSplash& startProgram() {
         desktop.expectMessage(StartUpMessage, MsgIcon::Information);
         frmSplash& splash = program.form<frmSplash>();

@@ -19,6 +19,9 @@ namespace kalivo::testing {
 // windows' buttons.
 class FlowTest : public ::testing::Test {
 protected:
+    // The help window opens the shipped help document.
+    FlowTest() { program.HelpFolders = {QStringLiteral(KALIVO_RESOURCES_DIR)}; }
+
     void TearDown() override {
         desktop.verifyDone();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
