@@ -4,13 +4,13 @@
 
 namespace {
 
+QtMessageHandler standardHandler = nullptr;
+
 // The offscreen platform warns about window operations it cannot do (raise,
 // size hints); those say nothing about the program.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(quietMessages);
-    if (standard) standard(type, context, message);
+    if (standardHandler) standardHandler(type, context, message);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // windows really exist, show, hide and take clicks without a display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
+    standardHandler = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

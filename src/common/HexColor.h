@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kalivo {
+
+// A colour is kept as a HexColor text: "#" and six upper-case hexadecimal
+// digits for red, green and blue.
+inline const QString DefaultFontColor = QStringLiteral("#000000");
+inline const QString DefaultBackColor = QStringLiteral("#FFFFFF");
+
+// The HexColor of a colour value as the colour dialog reports it
+// (red + 256 * green + 65536 * blue). Only the low 24 bits are used, so the
+// result always has seven characters.
+QString HexColorFromValue(int colorValue);
+
+// The colour value (red + 256 * green + 65536 * blue) of a HexColor text: "#"
+// and three hexadecimal pairs, digits in either case. Any other text, blanks
+// around it included, gives nothing.
+std::optional<int> HexColorValue(const QString& hexColor);
+
+}  // namespace kalivo
