@@ -3,6 +3,7 @@
 #include "common/BackCaption.h"
 #include "generators/frmFisYr.h"
 #include "generators/frmYr.h"
+#include "month/frmMonth.h"
 #include "platform/Program.h"
 
 #include "platform/Controls.h"
@@ -33,11 +34,18 @@ void releaseQuarterTables(Program& program) {
     program.tables.ReleaseQuarterRows();
 }
 
+void releaseMonthTables(Program& program) {
+    program.tables.ReleaseYearRef();
+    program.tables.ReleaseMonth();
+}
+
 const GeneratorRoute Routes[] = {
-    {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>, &unload<frmYr>,
-     &releaseQuarterTables},
-    {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>, &show<frmFisYr>,
-     &unload<frmFisYr>, &releaseQuarterTables},
+    {BackCaption::MonthCreation, BackCaption::HelpMonth, &emptyTitleAndShow<frmMonth>, &show<frmMonth>,
+     &unload<frmMonth>, &releaseMonthTables},
+    {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>,
+     &unload<frmYr>, &releaseQuarterTables},
+    {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>,
+     &show<frmFisYr>, &unload<frmFisYr>, &releaseQuarterTables},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "generators/frmFisYr.h"
 #include "generators/frmYr.h"
+#include "month/frmMonth.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "shell/frmAbout.h"
@@ -39,9 +40,8 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     for (QPushButton* button : {cmdHrHalf, cmdMonth, cmdQuarter, cmdYear, cmdFis, cmdAbout, cmdExit})
         button->setMinimumSize(120, 28);
 
-    // The single-day, month and quarter windows are not part of this build yet.
+    // The single-day and quarter windows are not part of this build yet.
     cmdHrHalf->setEnabled(false);
-    cmdMonth->setEnabled(false);
     cmdQuarter->setEnabled(false);
 
     auto* buttons = new QGridLayout;
@@ -75,7 +75,10 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
 
 void frmKalivo::cmdHrHalf_Click() {}
 
-void frmKalivo::cmdMonth_Click() {}
+void frmKalivo::cmdMonth_Click() {
+    hide();
+    program().form<frmMonth>().Show();
+}
 
 void frmKalivo::cmdQuarter_Click() {}
 
