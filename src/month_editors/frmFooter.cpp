@@ -81,7 +81,7 @@ frmFooter::frmFooter(Program& program) : Form(program, QStringLiteral("frmFooter
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addLayout(bottom);
-    resize(size().expandedTo(QSize(twips(4905), twips(4440))));
+    resize(sizeHint().expandedTo(QSize(twips(4905), twips(4440))));
 
     connect(cmdBB, &QPushButton::clicked, this, &frmFooter::cmdBB_Click);
     connect(cmdResize, &QPushButton::clicked, this, &frmFooter::cmdResize_Click);

@@ -35,7 +35,7 @@ frmResize::frmResize(Program& program) : Form(program, QStringLiteral("frmResize
     layout->addWidget(Label1);
     layout->addWidget(Frame1);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
-    resize(size().expandedTo(QSize(twips(5535), twips(1905))));
+    resize(sizeHint().expandedTo(QSize(twips(5535), twips(1905))));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmResize::cmdOK_Click);
 }
