@@ -5,6 +5,7 @@
 #include "generators/frmFisYr.h"
 #include "generators/frmQtr.h"
 #include "generators/frmYr.h"
+#include "month/frmMonth.h"
 #include "platform/Program.h"
 
 #include "platform/Controls.h"
@@ -38,7 +39,14 @@ void releaseQuarterTables(Program& program) {
     program.tables.ReleaseQuarterRows();
 }
 
+void releaseMonthTables(Program& program) {
+    program.tables.ReleaseYearRef();
+    program.tables.ReleaseMonth();
+}
+
 const GeneratorRoute Routes[] = {
+    {BackCaption::MonthCreation, BackCaption::HelpMonth, &emptyTitleAndShow<frmMonth>, &show<frmMonth>,
+     &unload<frmMonth>, &releaseMonthTables},
     {BackCaption::DayCreation, BackCaption::HelpDay, &emptyTitleAndShow<frmDay>, &show<frmDay>, &unload<frmDay>,
      &releaseNothing},
     {BackCaption::QuarterCreation, BackCaption::HelpQuarter, &emptyTitleAndShow<frmQtr>, &show<frmQtr>,

@@ -4,6 +4,7 @@
 #include "generators/frmFisYr.h"
 #include "generators/frmQtr.h"
 #include "generators/frmYr.h"
+#include "month/frmMonth.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "shell/frmAbout.h"
@@ -41,8 +42,6 @@ frmKalivo::frmKalivo(Program& program) : Form(program, QStringLiteral("frmKalivo
     for (QPushButton* button : {cmdHrHalf, cmdMonth, cmdQuarter, cmdYear, cmdFis, cmdAbout, cmdExit})
         button->setMinimumSize(120, 28);
 
-    // The month window is not part of this build yet.
-    cmdMonth->setEnabled(false);
 
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(24);
@@ -78,7 +77,10 @@ void frmKalivo::cmdHrHalf_Click() {
     program().form<frmDay>().Show();
 }
 
-void frmKalivo::cmdMonth_Click() {}
+void frmKalivo::cmdMonth_Click() {
+    hide();
+    program().form<frmMonth>().Show();
+}
 
 void frmKalivo::cmdQuarter_Click() {
     hide();

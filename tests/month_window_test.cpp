@@ -1,0 +1,460 @@
+#include "support/Flow.h"
+#include "support/MonthSamples.h"
+
+#include "month/frmMonth.h"
+#include "month_editors/PictureBox.h"
+#include "month_editors/frmAddEvent.h"
+#include "month_editors/frmColor.h"
+#include "month_editors/frmFooter.h"
+#include "month_editors/frmGrView.h"
+#include "platform/Controls.h"
+#include "shell/frmData.h"
+#include "shell/frmKalivo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace kalivo::testing {
+namespace {
+
+using kalivo::test::ReadFixture;
+using kalivo::test::SameText;
+
+DialogCheck withFlags(int flags) {
+    DialogCheck check;
+    check.flags = flags;
+    return check;
+}
+
+class MonthWindow : public FlowTest {
+protected:
+    frmMonth& openMonth() {
+        program.form<frmKalivo>().Show();
+        click(program.form<frmKalivo>(), QStringLiteral("cmdMonth"));
+        return program.form<frmMonth>();
+    }
+
+    // A small PNG of the given size in the test's own folder.
+    QString picture(const QString& name, int width, int height) {
+        const QString path = folder.filePath(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    QString notAPicture() {
+        const QString path = folder.filePath(QStringLiteral("notes.png"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just some words");
+        return path;
+    }
+
+    void make(frmMonth& month) { click(month, QStringLiteral("cmdMake")); }
+
+    QString page() { return program.form<frmData>().txtData->Text(); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(MonthWindow, MonthButtonOfTheMainMenuOpensTheWindowWithTodaysMonthAndTheDefaults) {
+    desktop.today = QDate(2001, 3, 14);
+    frmMonth& month = openMonth();
+    EXPECT_FALSE(program.isVisible<frmKalivo>());
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_EQ(month.windowTitle(), QStringLiteral("Kalivo - Month Calendar"));
+    EXPECT_EQ(month.cboMonth->currentText(), QStringLiteral("March"));
+    EXPECT_EQ(month.txtYear->text(), QStringLiteral("2001"));
+    EXPECT_TRUE(month.optHtml->isChecked());
+    EXPECT_TRUE(month.optMed->isChecked());
+    EXPECT_FALSE(month.chkLink->isChecked());
+    EXPECT_FALSE(month.chkLink->isVisibleTo(&month));
+    EXPECT_TRUE(month.txtTitle->text().isEmpty());
+    EXPECT_FALSE(month.cmdRestore->isEnabled()) << "reading a backup file back comes later";
+}
+
+TEST_F(MonthWindow, DoubleClicksEmptyThePreTextThePostTextAndTheYear) {
+    frmMonth& month = openMonth();
+    month.txtPre->setText(QStringLiteral("before\r\nthe grid"));
+    month.txtPost->setText(QStringLiteral("after"));
+    Q_EMIT month.txtPre->doubleClicked();
+    Q_EMIT month.txtPost->doubleClicked();
+    Q_EMIT month.txtYear->doubleClicked();
+    EXPECT_TRUE(month.txtPre->Text().isEmpty());
+    EXPECT_TRUE(month.txtPost->Text().isEmpty());
+    EXPECT_TRUE(month.txtYear->text().isEmpty());
+}
+
+TEST_F(MonthWindow, GraphicPickerMeasuresNamesAndPreloadsTheViewer) {
+    frmMonth& month = openMonth();
+    const QString path = picture(QStringLiteral("tulips.png"), 120, 45);
+    month.txtGrWd->setText(QStringLiteral("999"));
+    DialogCheck graphicDialog = withFlags(0x80000);
+    graphicDialog.filter = QString();
+    graphicDialog.title = QString();
+    desktop.expectOpen(path, graphicDialog);
+    click(month, QStringLiteral("cmdGraphic"));
+    EXPECT_EQ(month.txtGrWd->text(), QStringLiteral(" 120"));
+    EXPECT_EQ(month.txtGrHt->text(), QStringLiteral(" 45"));
+    EXPECT_EQ(month.txtGraphic->text(), QStringLiteral("tulips.png"));
+    EXPECT_EQ(program.GraphicPath, path);
+    frmGrView& viewer = program.form<frmGrView>();
+    EXPECT_TRUE(viewer.picPV->hasPicture());
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_TRUE(month.isVisible());
+}
+
+TEST_F(MonthWindow, CancelledOrUnloadablePicturesLeaveTheBoxesAsTheyWere) {
+    frmMonth& month = openMonth();
+    month.txtGrWd->setText(QStringLiteral("12"));
+    month.txtGraphic->setText(QStringLiteral("typed.gif"));
+    desktop.expectOpen(std::nullopt);
+    click(month, QStringLiteral("cmdGraphic"));
+    EXPECT_TRUE(program.GraphicPath.isEmpty());
+
+    const QString words = notAPicture();
+    desktop.expectOpen(words);
+    desktop.expectMessage(
+        QStringLiteral("The file %1 could not be loaded as a picture: Unsupported image format").arg(words),
+        MsgIcon::Exclamation);
+    click(month, QStringLiteral("cmdGraphic"));
+    EXPECT_EQ(program.GraphicPath, words) << "the path is taken before the load";
+    EXPECT_EQ(month.txtGrWd->text(), QStringLiteral("12"));
+    EXPECT_EQ(month.txtGraphic->text(), QStringLiteral("typed.gif"));
+    EXPECT_FALSE(program.isLoaded<frmGrView>() && program.form<frmGrView>().picPV->hasPicture());
+
+    desktop.expectOpen(words, withFlags(16));
+    desktop.expectMessage(
+        QStringLiteral("The file %1 could not be loaded as a picture: Unsupported image format").arg(words),
+        MsgIcon::Exclamation);
+    click(month, QStringLiteral("cmdAddBkgrnd"));
+    EXPECT_EQ(program.BackgroundPath, words);
+    EXPECT_TRUE(month.txtBckGrnd->text().isEmpty());
+}
+
+TEST_F(MonthWindow, PickedPathsOutliveTheWindowButItsBoxesDoNot) {
+    frmMonth& month = openMonth();
+    const QString paper = picture(QStringLiteral("paper.png"), 8, 8);
+    desktop.expectOpen(paper, withFlags(16));
+    click(month, QStringLiteral("cmdAddBkgrnd"));
+    EXPECT_EQ(month.txtBckGrnd->text(), QStringLiteral("paper.png"));
+    month.chkLink->setChecked(true);
+    program.tables.LoadMonth();
+    program.tables.LoadYearRef();
+
+    click(month, QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmMonth>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+    EXPECT_FALSE(program.tables.YearRefTable[2].has_value());
+    EXPECT_FALSE(program.tables.MonthTable[1].has_value());
+
+    frmMonth& again = openMonth();
+    EXPECT_TRUE(again.txtBckGrnd->text().isEmpty());
+    EXPECT_FALSE(again.chkLink->isChecked());
+    EXPECT_EQ(program.BackgroundPath, paper);
+}
+
+TEST_F(MonthWindow, ViewGraphicGrowsTheViewerAndItsButtonReturnsToTheMonth) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    const int before = viewer.Height();
+    click(month, QStringLiteral("cmdView"));
+    EXPECT_EQ(viewer.cmdDone->text(), QStringLiteral("Back to Month"));
+    EXPECT_EQ(viewer.Height(), before + 495 + 50) << "the graphic box still has its designer size";
+    EXPECT_EQ(viewer.Width(), 1215 + 100);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_FALSE(month.isVisible());
+
+    click(viewer, QStringLiteral("cmdDone"));
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_FALSE(viewer.isVisible());
+
+    const QString path = picture(QStringLiteral("wide.png"), 60, 20);
+    desktop.expectOpen(path);
+    click(month, QStringLiteral("cmdGraphic"));
+    click(month, QStringLiteral("cmdView"));
+    EXPECT_EQ(viewer.Height(), before + 545 + 20 * 15 + 50);
+    EXPECT_EQ(viewer.Width(), 60 * 15 + 100);
+    EXPECT_TRUE(viewer.picPV->hasPicture());
+    click(viewer, QStringLiteral("cmdDone"));
+    EXPECT_FALSE(viewer.picPV->hasPicture()) << "leaving the viewer empties its picture";
+}
+
+TEST_F(MonthWindow, TheViewerNeverOutgrowsTheScreen) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    const QString tall = picture(QStringLiteral("tall.png"), 10, 400);
+    for (int view = 0; view < 6; ++view) {
+        desktop.expectOpen(tall);
+        click(month, QStringLiteral("cmdGraphic"));
+        click(month, QStringLiteral("cmdView"));
+        click(viewer, QStringLiteral("cmdDone"));
+    }
+    EXPECT_GT(viewer.Height(), 6 * 400 * 15);
+    EXPECT_LE(viewer.height(), viewer.screen()->availableGeometry().height());
+}
+
+TEST_F(MonthWindow, ARefusedYearOrMonthWritesNothing) {
+    frmMonth& month = openMonth();
+    frmColor& colors = program.form<frmColor>();
+    colors.txtClr[5]->setText(QStringLiteral("#FF0000"));
+    struct Case {
+        QString month, year, message;
+        QWidget* focus;
+    };
+    const Case cases[] = {
+        {QStringLiteral("June"), QStringLiteral("19x8"), QStringLiteral("Please enter a valid year."),
+         month.txtYear},
+        {QStringLiteral("June"), QString(), QStringLiteral("Please enter a valid year."), month.txtYear},
+        {QStringLiteral("Juni"), QStringLiteral("1998"),
+         QStringLiteral("Please choose a month from the list."), month.cboMonth},
+    };
+    for (const Case& c : cases) {
+        month.cboMonth->setCurrentText(c.month);
+        month.txtYear->setText(c.year);
+        desktop.expectMessage(c.message, MsgIcon::Exclamation);
+        make(month);
+        EXPECT_TRUE(month.txtTitle->text().isEmpty()) << c.message.toStdString();
+        EXPECT_TRUE(month.isVisible());
+        EXPECT_TRUE(c.focus->isAncestorOf(month.focusWidget()) || month.focusWidget() == c.focus);
+    }
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    EXPECT_TRUE(program.isLoaded<frmColor>());
+    EXPECT_EQ(colors.txtClr[5]->text(), QStringLiteral("#FF0000"));
+}
+
+TEST_F(MonthWindow, APageMadeBeforeTheDayEventsWereOpenedCarriesTheHolidays) {
+    frmMonth& month = openMonth();
+    month.cboMonth->setCurrentText(QStringLiteral("January"));
+    month.txtYear->setText(QStringLiteral("2023"));
+    month.txtTitle->setText(QStringLiteral("Our January"));
+    month.optThin->setChecked(true);
+    month.chkLink->setChecked(true);
+    make(month);
+    EXPECT_TRUE(SameText(page(), ReadFixture(QStringLiteral("month/january-2023.htm"))));
+    EXPECT_FALSE(month.isVisible());
+    frmData& output = program.form<frmData>();
+    EXPECT_TRUE(output.isVisible());
+    EXPECT_EQ(output.cmdVar->text(), QStringLiteral("Back To Month Creation"));
+    EXPECT_EQ(program.form<frmAddEvent>().Text[0]->Text(), QStringLiteral("New Year's Day"));
+}
+
+TEST_F(MonthWindow, AnEmptyTitleTakesTheMonthAndYearAndTheBackButtonEmptiesItAgain) {
+    desktop.today = QDate(2026, 3, 2);
+    frmMonth& month = openMonth();
+    // Created while the month box names March, the day-events window holds no
+    // holiday, and naming February afterwards adds none.
+    program.form<frmAddEvent>();
+    month.cboMonth->setCurrentText(QStringLiteral("February"));
+    month.txtYear->setText(QStringLiteral("2026"));
+    make(month);
+    EXPECT_TRUE(SameText(page(), ReadFixture(QStringLiteral("month/february-2026.htm"))));
+    EXPECT_EQ(month.txtTitle->text(), QStringLiteral("February 2026"));
+
+    click(program.form<frmData>(), QStringLiteral("cmdVar"));
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_TRUE(month.txtTitle->text().isEmpty());
+    EXPECT_EQ(month.txtYear->text(), QStringLiteral("2026"));
+}
+
+// Every input of the sample page set in the month window and its editors, as
+// the user (or an import) leaves them; the page and the backup text must be
+// the sample's.
+TEST_F(MonthWindow, CreateCalendarGathersEveryWindowAndSaveWritesPageAndBackup) {
+    frmMonth& month = openMonth();
+    month.txtTitle->setText(QStringLiteral("  Spring Schedule  "));
+    month.chkBold->setChecked(true);
+    month.chkItalic->setChecked(true);
+    month.cboMonth->setCurrentText(QStringLiteral("March"));
+    month.txtYear->setText(QStringLiteral(" 2024"));
+    month.txtBckGrnd->setText(QStringLiteral("paper.jpg"));
+    program.BackgroundPath = QStringLiteral("/home/ann/pictures/paper.jpg");
+    month.txtGraphic->setText(QStringLiteral("tulips.png"));
+    program.GraphicPath = QStringLiteral("/home/ann/pictures/tulips.png");
+    month.txtGrWd->setText(QStringLiteral(" 120"));
+    month.txtGrHt->setText(QStringLiteral(" 45"));
+    month.txtPre->setText(QStringLiteral("Club dates for March"));
+    month.chkPreCenter->setChecked(true);
+    month.txtPost->setText(QStringLiteral("All meetings start at 7 pm. "));
+    month.chkPostBold->setChecked(true);
+    month.chkPostItalic->setChecked(true);
+    month.optThick->setChecked(true);
+
+    click(month, QStringLiteral("cmdFooter"));
+    frmFooter& footer = program.form<frmFooter>();
+    footer.txtURL->setText(QStringLiteral("http://club.example/index.htm"));
+    footer.txtFrame->setText(QStringLiteral("main"));
+    footer.txtBB->setText(QStringLiteral("back.gif"));
+    footer.txtBBWd->setText(QStringLiteral(" 88"));
+    footer.txtBBHT->setText(QStringLiteral(" 31"));
+    footer.txtII->setText(QStringLiteral(" Ann Example "));
+    footer.txtPhone->setText(QStringLiteral("555-0142"));
+    footer.txtEMail->setText(QStringLiteral("ann@club.example"));
+    click(footer, QStringLiteral("cmdOK"));
+
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Text[0]->setText(QStringLiteral("  Club night<BR>"));
+    events.Text[11]->setText(QStringLiteral("Board meeting<BR>\r\nRoom 4"));
+    events.Text[16]->setText(QStringLiteral("St. Patrick's Day"));
+    events.Text[28]->setText(QStringLiteral("Good Friday"));
+    events.Text[30]->setText(QStringLiteral("Easter Sunday<BR>"));
+
+    frmColor& colors = program.form<frmColor>();
+    colors.txtClr[0]->setText(QStringLiteral("#FFFFFF"));
+    colors.txtBG[0]->setText(QStringLiteral("#000080"));
+    colors.txtClr[32]->setText(QStringLiteral("#FFFF00"));
+    colors.txtBG[32]->setText(QStringLiteral(" #800000 "));
+    colors.txtClr[1]->setText(QStringLiteral("#FF0000"));
+    colors.txtClr[17]->setText(QStringLiteral("#008000"));
+    colors.txtBG[17]->setText(QStringLiteral("#CCFFCC"));
+    colors.txtBG[29]->setText(QStringLiteral(" #FFE0C0"));
+
+    make(month);
+    EXPECT_TRUE(SameText(page(), ReadFixture(QStringLiteral("month/march-2024.htm"))));
+    frmData& output = program.form<frmData>();
+    EXPECT_TRUE(SameText(output.txtBack->Text(), ReadFixture(QStringLiteral("month/march-2024.qvb"))));
+    EXPECT_FALSE(program.isLoaded<frmColor>()) << "the colours apply to one page";
+
+    const QString pagePath = folder.filePath(QStringLiteral("march.htm"));
+    const QString backupPath = folder.filePath(QStringLiteral("march.qvb"));
+    desktop.expectMessage(
+        QStringLiteral("Please note that any changes manually made to the calendar in this screen "
+                       "WILL NOT be saved to the backup file!  Please make any changes you wish to "
+                       "be saved on the previous screens."),
+        MsgIcon::Information);
+    DialogCheck pageDialog;
+    pageDialog.title = QStringLiteral("Save File As");
+    DialogCheck backupDialog;
+    backupDialog.filter = QStringLiteral("Backup File|*.qvb");
+    desktop.expectSave(pagePath, pageDialog);
+    desktop.expectSave(backupPath, backupDialog);
+    click(output, QStringLiteral("cmdSave"));
+    EXPECT_EQ(QString::fromUtf8(fileBytes(pagePath)), ReadFixture(QStringLiteral("month/march-2024.htm")));
+    EXPECT_EQ(QString::fromUtf8(fileBytes(backupPath)), ReadFixture(QStringLiteral("month/march-2024.qvb")));
+}
+
+TEST_F(MonthWindow, AfterAPageTheColourWindowIsFresh) {
+    frmMonth& month = openMonth();
+    click(month, QStringLiteral("cmdColor"));
+    frmColor& colors = program.form<frmColor>();
+    colors.chkDay[4]->setChecked(true);
+    desktop.expectColor(0x0000FF);
+    desktop.expectMessage(QStringLiteral("Do you want to add background color to these days also?"),
+                          MsgIcon::None, MsgButtons::YesNo, MsgResult::No, QStringLiteral("Add background?"));
+    click(colors, QStringLiteral("cmdColor"));
+    click(colors, QStringLiteral("cmdApply"));
+    make(month);
+    EXPECT_TRUE(page().contains(QStringLiteral("#FF0000")));
+
+    click(program.form<frmData>(), QStringLiteral("cmdVar"));
+    click(month, QStringLiteral("cmdColor"));
+    frmColor& fresh = program.form<frmColor>();
+    EXPECT_EQ(fresh.txtClr[4]->text(), QStringLiteral("#000000"));
+    EXPECT_EQ(fresh.Label2->text(), QStringLiteral("Font = #000000 BackG = #FFFFFF"));
+}
+
+TEST_F(MonthWindow, AHiddenColourWindowKeepsItsColoursAcrossExitAndTheNextPageUsesThem) {
+    frmMonth& month = openMonth();
+    click(month, QStringLiteral("cmdColor"));
+    frmColor& colors = program.form<frmColor>();
+    colors.chkDay[9]->setChecked(true);
+    desktop.expectColor(0x00FF00);
+    desktop.expectMessage(QStringLiteral("Do you want to add background color to these days also?"),
+                          MsgIcon::None, MsgButtons::YesNo, MsgResult::No, QStringLiteral("Add background?"));
+    click(colors, QStringLiteral("cmdColor"));
+    click(colors, QStringLiteral("cmdApply"));
+    click(month, QStringLiteral("cmdExit"));
+    ASSERT_TRUE(program.isLoaded<frmColor>());
+
+    frmMonth& again = openMonth();
+    EXPECT_EQ(program.form<frmColor>().txtClr[9]->text(), QStringLiteral("#00FF00"));
+    make(again);
+    EXPECT_TRUE(page().contains(QStringLiteral("#00FF00")));
+}
+
+TEST_F(MonthWindow, ExitWhileTheColourWindowIsOnTheScreenUnloadsIt) {
+    frmMonth& month = openMonth();
+    frmColor& colors = program.form<frmColor>();
+    colors.txtClr[3]->setText(QStringLiteral("#123456"));
+    colors.Show();
+    click(month, QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmColor>());
+}
+
+TEST_F(MonthWindow, AddLinkInfoThenCancelGivesNoFooterButKeepsTheFields) {
+    frmMonth& month = openMonth();
+    click(month, QStringLiteral("cmdFooter"));
+    EXPECT_TRUE(month.chkLink->isChecked());
+    frmFooter& footer = program.form<frmFooter>();
+    EXPECT_TRUE(footer.isVisible());
+    EXPECT_FALSE(month.isVisible());
+    footer.txtII->setText(QStringLiteral("Ann Example"));
+    click(footer, QStringLiteral("cmdCancel"));
+    EXPECT_FALSE(month.chkLink->isChecked());
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_FALSE(footer.isVisible());
+    EXPECT_EQ(footer.txtII->text(), QStringLiteral("Ann Example"));
+    make(month);
+    EXPECT_FALSE(page().contains(QStringLiteral("Ann Example")));
+
+    click(program.form<frmData>(), QStringLiteral("cmdVar"));
+    click(month, QStringLiteral("cmdFooter"));
+    click(footer, QStringLiteral("cmdOK"));
+    make(month);
+    EXPECT_TRUE(page().contains(QStringLiteral("Ann Example")));
+}
+
+TEST_F(MonthWindow, OutputExitAfterAMonthPageUnloadsTheMonthAndReleasesItsTables) {
+    frmMonth& month = openMonth();
+    make(month);
+    click(program.form<frmData>(), QStringLiteral("cmdExit"));
+    EXPECT_FALSE(program.isLoaded<frmMonth>());
+    EXPECT_FALSE(program.tables.YearRefTable[2].has_value());
+    EXPECT_FALSE(program.tables.MonthTable[1].has_value());
+    EXPECT_TRUE(program.isLoaded<frmAddEvent>()) << "the editors keep their contents";
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(MonthWindow, AddEventsRecommendsRecurringEventsFirst) {
+    frmMonth& month = openMonth();
+    desktop.expectMessage(QStringLiteral("It is recommended that recurring events be added first."),
+                          MsgIcon::Information);
+    click(month, QStringLiteral("cmdAddEvent"));
+    EXPECT_FALSE(month.isVisible());
+    EXPECT_TRUE(program.isVisible<frmAddEvent>());
+}
+
+TEST_F(MonthWindow, ClosingTheWindowsThroughTheTitleBarReturnsAsTheirOwnButtons) {
+    frmMonth& month = openMonth();
+    const auto close = [](QWidget& window) {
+        QCloseEvent event;
+        QApplication::sendEvent(&window, &event);
+    };
+    click(month, QStringLiteral("cmdColor"));
+    close(program.form<frmColor>());
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_TRUE(program.isLoaded<frmColor>());
+
+    click(month, QStringLiteral("cmdFooter"));
+    close(program.form<frmFooter>());
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_TRUE(month.chkLink->isChecked()) << "closing the footer window acts as its OK";
+
+    click(month, QStringLiteral("cmdView"));
+    close(program.form<frmGrView>());
+    EXPECT_TRUE(month.isVisible());
+
+    close(month);
+    EXPECT_FALSE(program.isLoaded<frmMonth>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+}  // namespace
+}  // namespace kalivo::testing
