@@ -5,6 +5,13 @@
 #include "generators/frmFisYr.h"
 #include "generators/frmQtr.h"
 #include "generators/frmYr.h"
+#include "month/frmMonth.h"
+#include "month_editors/frmAddEvent.h"
+#include "month_editors/frmAddMulti.h"
+#include "month_editors/frmColor.h"
+#include "month_editors/frmFooter.h"
+#include "month_editors/frmGrView.h"
+#include "month_editors/frmResize.h"
 #include "platform/Controls.h"
 #include "shell/frmAbout.h"
 #include "shell/frmData.h"
@@ -68,6 +75,16 @@ TEST_F(Render, DayAndQuarterWindows) {
     check(program.form<AddDayEvent>());
     check(program.form<AddDayHHEvent>());
     check(program.form<frmQtr>());
+}
+
+TEST_F(Render, MonthWindowAndItsEditors) {
+    check(program.form<frmMonth>());
+    check(program.form<frmAddEvent>());
+    check(program.form<frmAddMulti>());
+    check(program.form<frmColor>());
+    check(program.form<frmFooter>());
+    check(program.form<frmResize>());
+    check(program.form<frmGrView>());
 }
 
 }  // namespace

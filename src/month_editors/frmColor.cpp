@@ -37,8 +37,10 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
     setFont(vbFont(QStringLiteral("Arial"), 8.25));
     setFixedSize(twips(8235), twips(6660));
 
+    // A caption longer with these fonts than the place given grows to the right.
     const auto place = [](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+        widget->resize(widget->size().expandedTo(widget->minimumSizeHint()));
     };
 
     Frame1 = new QFrame(this);
