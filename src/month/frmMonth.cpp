@@ -310,9 +310,9 @@ void frmMonth::cmdExit_Click() {
     Program& run = program();
     run.tables.ReleaseYearRef();
     run.tables.ReleaseMonth();
-    // Asking creates a colour window that is not loaded; only a visible one is
-    // unloaded, so a hidden one keeps its colours for the next visit.
-    if (run.form<frmColor>().isVisible()) run.unload<frmColor>();
+    // Only a colour window on the screen is unloaded; a hidden one keeps its
+    // colours for the next visit.
+    if (run.isVisible<frmColor>()) run.unload<frmColor>();
     picGraph->clearPicture();
     run.unload(*this);
     run.form<frmKalivo>().Show();
