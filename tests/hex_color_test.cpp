@@ -32,14 +32,18 @@ TEST(HexColorValue, ReadsThreePairsInEitherCase) {
         EXPECT_EQ(HexColorValue(HexColorFromValue(value)), value);
 }
 
+TEST(HexColorValue, ReadsTheThreePairsWhateverStandsAroundThem) {
+    EXPECT_EQ(HexColorValue(QStringLiteral("#FF8000 ")), 0x0080FF);
+    EXPECT_EQ(HexColorValue(QStringLiteral("#FF80000")), 0x0080FF);
+    EXPECT_EQ(HexColorValue(QStringLiteral("XFF8000")), 0x0080FF);
+}
+
 TEST(HexColorValue, GivesNothingForOtherTexts) {
     const QString texts[] = {QString(),
                              QStringLiteral("#FF80"),
                              QStringLiteral("FF8000"),
                              QStringLiteral("#FF800G"),
                              QStringLiteral(" #FF8000"),
-                             QStringLiteral("#FF8000 "),
-                             QStringLiteral("#FF80000"),
                              QStringLiteral("#-F8000")};
     for (const QString& text : texts) EXPECT_EQ(HexColorValue(text), std::nullopt) << text.toStdString();
 }

@@ -107,6 +107,14 @@ TEST(TextBox, SpeaksCrLfAtItsBoundary) {
     EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb"));
 }
 
+TEST(TextBox, KeepsNonBreakingSpacesInTheTextAndTheSelection) {
+    TextBox box(QStringLiteral("txtData"), nullptr);
+    box.setText(QStringLiteral("A\u00a0B\r\n\u00a0C"));
+    EXPECT_EQ(box.Text(), QStringLiteral("A\u00a0B\r\n\u00a0C"));
+    box.selectAll();
+    EXPECT_EQ(box.SelText(), QStringLiteral("A\u00a0B\r\n\u00a0C"));
+}
+
 TEST(Twips, FifteenToThePixel) {
     EXPECT_EQ(twips(15), 1);
     EXPECT_EQ(twips(3480), 232);

@@ -9,8 +9,11 @@ QString HexColorFromValue(int colorValue) {
     return QStringLiteral("#") + digits.mid(4, 2) + digits.mid(2, 2) + digits.mid(0, 2);
 }
 
+// Characters 2-3, 4-5 and 6-7 are read as the red, green and blue pairs, as
+// the colour previews and the backup import always read them; what stands
+// before or after them plays no part.
 std::optional<int> HexColorValue(const QString& hexColor) {
-    if (hexColor.size() != 7 || hexColor.at(0) != u'#') return std::nullopt;
+    if (hexColor.size() < 7) return std::nullopt;
     int pairs[3] = {};
     for (int i = 0; i < 3; ++i) {
         int pair = 0;

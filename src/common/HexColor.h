@@ -16,9 +16,10 @@ inline const QString DefaultBackColor = QStringLiteral("#FFFFFF");
 // result always has seven characters.
 QString HexColorFromValue(int colorValue);
 
-// The colour value (red + 256 * green + 65536 * blue) of a HexColor text: "#"
-// and three hexadecimal pairs, digits in either case. Any other text, blanks
-// around it included, gives nothing.
+// The colour value (red + 256 * green + 65536 * blue) of a HexColor text: its
+// characters 2-3, 4-5 and 6-7 read as hexadecimal pairs, digits in either case.
+// A text shorter than seven characters, or with other characters in the pairs,
+// gives nothing.
 std::optional<int> HexColorValue(const QString& hexColor);
 
 }  // namespace kalivo

@@ -102,6 +102,9 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     optHalf = makeOption(QStringLiteral("optHalf"), QStringLiteral("Half Hour Format"),
                          QStringLiteral("Half hour blocks"), frmFullHalf);
     place(optHalf, 1680, 240, 1575, 375);
+    // "Full Hour Format" may need a few pixels more than its place with these
+    // fonts; its neighbour then moves aside rather than covering it.
+    if (optHalf->x() < optFull->geometry().right() + 4) optHalf->move(optFull->geometry().right() + 4, optHalf->y());
 
     frmHtml = makeFrame(QStringLiteral("frmHtml"), QStringLiteral("HTML or Code Only"), QString(), this);
     frmHtml->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));

@@ -36,7 +36,7 @@ PeriodWindow::Texts FiscalYearTexts() {
 frmFisYr::frmFisYr(Program& program) : PeriodWindow(program, QStringLiteral("frmFisYr"), FiscalYearTexts()) {
     txtFisYr = yearBox;
     setBackColor(*this, QColor(255, 255, 192));
-    resize(size().expandedTo(QSize(twips(4155), twips(3450))));
+    resize(sizeHint().expandedTo(QSize(twips(4155), twips(3450))));
 
     connect(txtFisYr, &LineBox::doubleClicked, this, &frmFisYr::txtFisYr_DblClick);
     connect(cmdCreate, &QPushButton::clicked, this, &frmFisYr::cmdCreate_Click);

@@ -33,7 +33,7 @@ PeriodWindow::Texts YearTexts() {
 frmYr::frmYr(Program& program) : PeriodWindow(program, QStringLiteral("frmYr"), YearTexts()) {
     txtYr = yearBox;
     setBackColor(*this, QColor(128, 255, 255));
-    resize(size().expandedTo(QSize(twips(3480), twips(2745))));
+    resize(sizeHint().expandedTo(QSize(twips(3480), twips(2745))));
 
     connect(txtYr, &LineBox::doubleClicked, this, &frmYr::txtYr_DblClick);
     connect(cmdCreate, &QPushButton::clicked, this, &frmYr::cmdCreate_Click);

@@ -212,7 +212,7 @@ frmMonth::frmMonth(Program& program) : Form(program, QStringLiteral("frmMonth"))
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(inputs, 1);
     layout->addLayout(buttons);
-    resize(sizeHint().expandedTo(QSize(twips(6810), twips(7350))));
+    resize(minimumSizeHint().expandedTo(QSize(twips(6810), twips(7350))));
 
     connect(txtPre, &TextBox::doubleClicked, this, &frmMonth::txtPre_DblClick);
     connect(txtPost, &TextBox::doubleClicked, this, &frmMonth::txtPost_DblClick);

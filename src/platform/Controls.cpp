@@ -49,7 +49,8 @@ void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
 
-QString TextBox::Text() const { return fromEditorText(toPlainText()); }
+// The raw text keeps non-breaking spaces, which toPlainText() turns into blanks.
+QString TextBox::Text() const { return fromEditorText(document()->toRawText()); }
 
 void TextBox::setText(const QString& text) { setPlainText(toEditorText(text)); }
 
@@ -58,7 +59,7 @@ int TextBox::SelLength() const {
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-QString TextBox::SelText() const { return fromEditorText(textCursor().selection().toPlainText()); }
+QString TextBox::SelText() const { return fromEditorText(textCursor().selectedText()); }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
