@@ -6,6 +6,7 @@
 #include "month_editors/frmAddEvent.h"
 #include "month_editors/frmColor.h"
 #include "month_editors/frmFooter.h"
+#include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "shell/frmData.h"
 
@@ -65,6 +66,12 @@ protected:
             MsgIcon::Exclamation);
     }
 
+    void expectRecurOffer(MsgResult answer) {
+        desktop.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
+                              MsgIcon::None, MsgButtons::YesNo, answer,
+                              QStringLiteral("Import Recurring events?"));
+    }
+
     void import() { click(month(), QStringLiteral("cmdRestore")); }
 
     QTemporaryDir folder;
@@ -78,7 +85,9 @@ TEST_F(BackupImport, TheSampleBackupGivesTheSamplePageAgain) {
     const QString path = write(QStringLiteral("march.qvb"), Joined(FixtureLines()));
     frmMonth& window = month();
     expectStart(path);
+    expectRecurOffer(MsgResult::No);
     import();
+    EXPECT_FALSE(program.isLoaded<frmRecur>());
     EXPECT_FALSE(program.isVisible<frmFooter>()) << "the import shows no window of its own";
     EXPECT_FALSE(program.isVisible<frmAddEvent>());
     EXPECT_FALSE(program.isVisible<frmColor>());
@@ -129,6 +138,7 @@ TEST_F(BackupImport, AnOlderFileOf108LinesKeepsTheGraphicSizeAndTheFooter) {
     expectStart(path);
     desktop.expectMessage(QStringLiteral("A file generated with Kalivo 2.5 or earlier has been imported."),
                           MsgIcon::None);
+    expectRecurOffer(MsgResult::No);
     import();
     EXPECT_EQ(window.txtPost->Text(), QStringLiteral("<I><B>All meetings start at 7 pm.</B></I>"));
     EXPECT_EQ(window.txtGrWd->text(), QStringLiteral(" 64"));
@@ -141,6 +151,7 @@ TEST_F(BackupImport, LinesAfterThe118thAreNotRead) {
     lines << QStringLiteral("not a colour") << QStringLiteral("more");
     const QString path = write(QStringLiteral("long.qvb"), Joined(lines));
     expectStart(path);
+    expectRecurOffer(MsgResult::No);
     import();
     EXPECT_EQ(program.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
 }
@@ -223,6 +234,7 @@ TEST_F(BackupImport, AFileOfAnEarlierWindowsVersionIsReadAsWindows1252) {
     }
     const QString path = write(QStringLiteral("windows.qvb"), bytes);
     expectStart(path);
+    expectRecurOffer(MsgResult::No);
     import();
     EXPECT_EQ(month().txtTitle->text(), QStringLiteral("Caf\u00E9 Programm"));
     EXPECT_EQ(program.form<frmAddEvent>().Text[0]->Text(), QStringLiteral("Eintritt 5 \u20AC<BR>"));

@@ -13,6 +13,7 @@
 #include "month_editors/frmColor.h"
 #include "month_editors/frmFooter.h"
 #include "month_editors/frmGrView.h"
+#include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/TextFile.h"
@@ -369,6 +370,10 @@ void frmMonth::cmdRestore_Click() {
         footer.txtEMail->setText(f.footer.txtEMail);
         footer.txtFrame->setText(f.footer.txtFrame);
     }
+    if (run.MsgBox(QStringLiteral("Would you like to import a recurring events file also?"),
+                   MsgButtons::YesNo, MsgIcon::None,
+                   QStringLiteral("Import Recurring events?")) == MsgResult::Yes)
+        run.form<frmRecur>().cmdImport_Click();
 }
 
 void frmMonth::cmdHelp_Click() {
