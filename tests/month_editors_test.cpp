@@ -109,7 +109,6 @@ TEST_F(MonthEditors, ResetAllEventsActsOnlyOnYes) {
     desktop.expectMessage(QStringLiteral("Double-click the desired day to add mulitple events for that day."),
                           MsgIcon::Information);
     click(events, QStringLiteral("cmdMulti"));
-    EXPECT_FALSE(events.cmdRecur->isEnabled());
 }
 
 TEST_F(MonthEditors, SeveralEventsOfADayLoadFromTheDayBoxAndWriteBackToItAlone) {

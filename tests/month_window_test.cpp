@@ -77,7 +77,7 @@ TEST_F(MonthWindow, MonthButtonOfTheMainMenuOpensTheWindowWithTodaysMonthAndTheD
     EXPECT_FALSE(month.chkLink->isChecked());
     EXPECT_FALSE(month.chkLink->isVisibleTo(&month));
     EXPECT_TRUE(month.txtTitle->text().isEmpty());
-    EXPECT_FALSE(month.cmdRestore->isEnabled()) << "reading a backup file back comes later";
+    EXPECT_TRUE(month.cmdRestore->isEnabled());
 }
 
 TEST_F(MonthWindow, DoubleClicksEmptyThePreTextThePostTextAndTheYear) {

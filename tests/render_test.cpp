@@ -11,6 +11,7 @@
 #include "month_editors/frmColor.h"
 #include "month_editors/frmFooter.h"
 #include "month_editors/frmGrView.h"
+#include "month_editors/frmRecur.h"
 #include "month_editors/frmResize.h"
 #include "platform/Controls.h"
 #include "shell/frmAbout.h"
@@ -83,6 +84,7 @@ TEST_F(Render, MonthWindowAndItsEditors) {
     check(program.form<frmAddMulti>());
     check(program.form<frmColor>());
     check(program.form<frmFooter>());
+    check(program.form<frmRecur>());
     check(program.form<frmResize>());
     check(program.form<frmGrView>());
 }

@@ -4,6 +4,7 @@
 #include "calendar/modCalDec.h"
 #include "common/BackCaption.h"
 #include "common/PageHead.h"
+#include "month/BackupImport.h"
 #include "month/BackupText.h"
 #include "month/MonthPage.h"
 #include "month_editors/PictureBox.h"
@@ -12,8 +13,10 @@
 #include "month_editors/frmColor.h"
 #include "month_editors/frmFooter.h"
 #include "month_editors/frmGrView.h"
+#include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "shell/frmData.h"
 #include "shell/frmHelp.h"
@@ -145,8 +148,6 @@ frmMonth::frmMonth(Program& program) : Form(program, QStringLiteral("frmMonth"))
                          QStringLiteral("Access the help file"), this);
     cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
                          QStringLiteral("Exit to the main form"), this);
-    // Reading a backup file back is not part of this build yet.
-    cmdRestore->setEnabled(false);
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(6);
@@ -223,6 +224,7 @@ frmMonth::frmMonth(Program& program) : Form(program, QStringLiteral("frmMonth"))
     connect(cmdAddEvent, &QPushButton::clicked, this, &frmMonth::cmdAddEvent_Click);
     connect(cmdColor, &QPushButton::clicked, this, &frmMonth::cmdColor_Click);
     connect(cmdFooter, &QPushButton::clicked, this, &frmMonth::cmdFooter_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &frmMonth::cmdRestore_Click);
     connect(cmdMake, &QPushButton::clicked, this, &frmMonth::cmdMake_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMonth::cmdHelp_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMonth::cmdExit_Click);
@@ -297,6 +299,81 @@ void frmMonth::cmdFooter_Click() {
     chkLink->setChecked(true);
     program().form<frmFooter>().Show();
     hide();
+}
+
+void frmMonth::cmdRestore_Click() {
+    Program& run = program();
+    run.MsgBox(
+        QStringLiteral("There is no need to re-add any recurring events to the backup file as they are "
+                       "already present."),
+        MsgButtons::OK, MsgIcon::Information);
+    comdlgImport.Flags = DialogFlags::FileMustExist;
+    comdlgImport.Filter = QStringLiteral("Backup Files|*.qvb");
+    if (!run.desktop().ShowOpen(comdlgImport)) return;
+    const QString path = comdlgImport.FileName;
+
+    // The whole file is read and checked first, so a file that is no backup
+    // file changes no field.
+    QStringList lines;
+    QString reason;
+    if (!ReadTextLines(path, &lines, &reason)) {
+        run.MsgBox(QStringLiteral("The file %1 could not be read: %2").arg(path, reason), MsgButtons::OK,
+                   MsgIcon::Exclamation);
+        return;
+    }
+    const BackupReading reading = ReadBackupLines(lines);
+    if (!reading.fields) {
+        run.MsgBox(QStringLiteral("The file %1 is not a Kalivo backup file: %2\r\nNothing has been imported.")
+                       .arg(path, reading.problem),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    const BackupFields& f = *reading.fields;
+
+    // Written in the file's order: the day-events window, created by its first
+    // box, fills the holidays of the month already written, and the file's
+    // lines replace them right away.
+    cboMonth->setCurrentText(f.cboMonth);
+    txtYear->setText(f.txtYear);
+    txtTitle->setText(f.txtTitle);
+    txtBckGrnd->setText(f.txtBckGrnd);
+    txtGraphic->setText(f.txtGraphic);
+    frmColor& colors = run.form<frmColor>();
+    colors.Label2->setText(QStringLiteral("Font = ") + f.numericFont + QStringLiteral(" BackG = ") +
+                           f.numericBack);
+    colors.Label1->setText(QStringLiteral("Font = ") + f.headingFont + QStringLiteral(" BackG = ") +
+                           f.headingBack);
+    frmAddEvent& events = run.form<frmAddEvent>();
+    for (int day = 1; day <= DayBoxCount; ++day)
+        events.Text[static_cast<std::size_t>(day - 1)]->setText(
+            f.dayTexts[static_cast<std::size_t>(day - 1)]);
+    for (int slot = 0; slot < ColorSlotCount; ++slot)
+        colors.txtClr[static_cast<std::size_t>(slot)]->setText(f.fontColors[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < ColorSlotCount; ++slot)
+        colors.txtBG[static_cast<std::size_t>(slot)]->setText(f.backColors[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < ColorSlotCount; ++slot) colors.SlotPreview(slot);
+    txtPre->setText(f.txtPre);
+    txtPost->setText(f.txtPost);
+    if (f.oldLayout) {
+        run.MsgBox(QStringLiteral("A file generated with Kalivo 2.5 or earlier has been imported."),
+                   MsgButtons::OK, MsgIcon::None);
+    } else {
+        txtGrWd->setText(f.txtGrWd);
+        txtGrHt->setText(f.txtGrHt);
+        frmFooter& footer = run.form<frmFooter>();
+        footer.txtURL->setText(f.footer.txtURL);
+        footer.txtBB->setText(f.footer.txtBB);
+        footer.txtBBHT->setText(f.footer.txtBBHT);
+        footer.txtBBWd->setText(f.footer.txtBBWd);
+        footer.txtII->setText(f.footer.txtII);
+        footer.txtPhone->setText(f.footer.txtPhone);
+        footer.txtEMail->setText(f.footer.txtEMail);
+        footer.txtFrame->setText(f.footer.txtFrame);
+    }
+    if (run.MsgBox(QStringLiteral("Would you like to import a recurring events file also?"),
+                   MsgButtons::YesNo, MsgIcon::None,
+                   QStringLiteral("Import Recurring events?")) == MsgResult::Yes)
+        run.form<frmRecur>().cmdImport_Click();
 }
 
 void frmMonth::cmdHelp_Click() {

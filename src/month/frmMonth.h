@@ -35,6 +35,7 @@ public:
     void cmdAddEvent_Click();
     void cmdColor_Click();
     void cmdFooter_Click();
+    void cmdRestore_Click();
     void cmdMake_Click();
     void cmdHelp_Click();
     void cmdExit_Click();

@@ -3,6 +3,7 @@
 #include "month/frmMonth.h"
 #include "month_editors/MultiEvents.h"
 #include "month_editors/frmAddMulti.h"
+#include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
@@ -50,8 +51,6 @@ frmAddEvent::frmAddEvent(Program& program) : Form(program, QStringLiteral("frmAd
         button->setFont(controlFont);
         button->setGeometry(twips(5160), twips(tops[index++]), twips(2055), twips(375));
     }
-    // The recurring-events window is not part of this build yet.
-    cmdRecur->setEnabled(false);
 
     for (int day = 1; day <= DayBoxCount; ++day)
         connect(Text[static_cast<std::size_t>(day - 1)], &TextBox::doubleClicked, this,
@@ -59,6 +58,7 @@ frmAddEvent::frmAddEvent(Program& program) : Form(program, QStringLiteral("frmAd
     connect(AddMoEventcmd, &QPushButton::clicked, this, &frmAddEvent::AddMoEventcmd_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmAddEvent::cmdClear_Click);
     connect(cmdMulti, &QPushButton::clicked, this, &frmAddEvent::cmdMulti_Click);
+    connect(cmdRecur, &QPushButton::clicked, this, &frmAddEvent::cmdRecur_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddEvent::cmdCancel_Click);
 }
 
@@ -95,6 +95,11 @@ void frmAddEvent::cmdClear_Click() {
 void frmAddEvent::cmdMulti_Click() {
     program().MsgBox(QStringLiteral("Double-click the desired day to add mulitple events for that day."),
                      MsgButtons::OK, MsgIcon::Information);
+}
+
+void frmAddEvent::cmdRecur_Click() {
+    hide();
+    program().form<frmRecur>().Show();
 }
 
 void frmAddEvent::cmdCancel_Click() {

@@ -24,6 +24,7 @@ public:
     void AddMoEventcmd_Click();
     void cmdClear_Click();
     void cmdMulti_Click();
+    void cmdRecur_Click();
     void cmdCancel_Click();
     // Text1_DblClick .. Text31_DblClick: opens the several-events window for the day.
     void Text_DblClick(int day);

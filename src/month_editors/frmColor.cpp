@@ -164,11 +164,12 @@ void frmColor::setPreviewColors(QWidget& preview, const QColor* fore, const QCol
     preview.setPalette(palette);
 }
 
-// A text that is no HexColor (only a backup file can bring one) leaves that
-// colour of the previews as it was.
+// A backup file may bring a colour with blanks around it, which the page
+// writes as it stands and a browser reads as the colour; an empty text leaves
+// that colour of the previews as it was.
 void frmColor::SlotPreview(int slot) {
-    const auto fore = HexColorValue(txtClr[static_cast<std::size_t>(slot)]->text());
-    const auto back = HexColorValue(txtBG[static_cast<std::size_t>(slot)]->text());
+    const auto fore = HexColorValue(trimBlanks(txtClr[static_cast<std::size_t>(slot)]->text()));
+    const auto back = HexColorValue(trimBlanks(txtBG[static_cast<std::size_t>(slot)]->text()));
     const QColor foreColor = fore ? ColorOfValue(*fore) : QColor();
     const QColor backColor = back ? ColorOfValue(*back) : QColor();
     for (QWidget* preview : previewsOf(slot))

@@ -1,0 +1,105 @@
+#include "month_editors/RecurFile.h"
+
+#include "common/Text.h"
+
+namespace kalivo {
+
+namespace {
+
+constexpr int FirstWeeklyLine = 3;
+constexpr int WeeklyLines = 14;  // seven weekday buttons, five week boxes, "All", the text
+constexpr int FirstMonthlyLine = 45;
+
+QString CheckLine(bool ticked) {
+    return ticked ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString OptionLine(bool selected) {
+    return selected ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString Quoted(const QString& line) {
+    QString shown = line.left(40);
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20) c = u' ';
+    if (line.size() > 40) shown += QStringLiteral("...");
+    return QStringLiteral("\"") + shown + QStringLiteral("\"");
+}
+
+}  // namespace
+
+QString RecurFileText(const RecurSettings& settings) {
+    QString text;
+    const auto line = [&text](const QString& value) { text += value + CRLF; };
+    line(CheckLine(settings.daily));
+    line(trimBlanks(settings.dailyText));
+    for (const WeeklyRecur& weekly : settings.weekly) {
+        for (int button = 0; button < 7; ++button) line(OptionLine(weekly.weekday == button));
+        for (const bool week : weekly.weeks) line(CheckLine(week));
+        line(CheckLine(weekly.all));
+        line(trimBlanks(weekly.text));
+    }
+    for (const MonthlyRecur& monthly : settings.monthly) {
+        line(trimBlanks(monthly.date));
+        line(trimBlanks(monthly.text));
+    }
+    return text;
+}
+
+RecurReading ReadRecurLines(const QStringList& lines) {
+    RecurReading reading;
+    if (lines.size() < RecurLineCount) {
+        reading.problem = QStringLiteral("it has %1 lines, not %2.").arg(lines.size()).arg(RecurLineCount);
+        return reading;
+    }
+    const auto line = [&lines](int n) { return trimBlanks(lines[n - 1]); };
+    const auto fail = [&reading, &lines](int n, const QString& expected) {
+        reading.problem = QStringLiteral("line %1 should hold %2, but holds %3.")
+                              .arg(n)
+                              .arg(expected, Quoted(lines[n - 1]));
+    };
+    std::optional<bool> value;
+    const auto check = [&](int n) {
+        const QString v = line(n);
+        value = v == u"1" ? std::optional(true) : v == u"0" ? std::optional(false) : std::nullopt;
+        if (!value) fail(n, QStringLiteral("0 or 1"));
+        return value.has_value();
+    };
+    const auto option = [&](int n) {
+        const QString v = line(n);
+        value = v.compare(u"True", Qt::CaseInsensitive) == 0    ? std::optional(true)
+                : v.compare(u"False", Qt::CaseInsensitive) == 0 ? std::optional(false)
+                                                                : std::nullopt;
+        if (!value) fail(n, QStringLiteral("True or False"));
+        return value.has_value();
+    };
+
+    RecurSettings s;
+    if (!check(1)) return reading;
+    s.daily = *value;
+    s.dailyText = line(2);
+    for (int event = 0; event < 3; ++event) {
+        WeeklyRecur& weekly = s.weekly[static_cast<std::size_t>(event)];
+        const int first = FirstWeeklyLine + WeeklyLines * event;
+        for (int button = 0; button < 7; ++button) {
+            if (!option(first + button)) return reading;
+            if (*value) weekly.weekday = button;
+        }
+        for (int week = 0; week < 5; ++week) {
+            if (!check(first + 7 + week)) return reading;
+            weekly.weeks[static_cast<std::size_t>(week)] = *value;
+        }
+        if (!check(first + 12)) return reading;
+        weekly.all = *value;
+        weekly.text = line(first + 13);
+    }
+    for (int event = 0; event < 5; ++event) {
+        MonthlyRecur& monthly = s.monthly[static_cast<std::size_t>(event)];
+        monthly.date = line(FirstMonthlyLine + 2 * event);
+        monthly.text = line(FirstMonthlyLine + 2 * event + 1);
+    }
+    reading.fields = std::move(s);
+    return reading;
+}
+
+}  // namespace kalivo

@@ -1,0 +1,507 @@
+#include "support/Flow.h"
+
+#include "month/frmMonth.h"
+#include "month_editors/RecurFile.h"
+#include "month_editors/RecurPlacing.h"
+#include "month_editors/frmAddEvent.h"
+#include "month_editors/frmRecur.h"
+#include "platform/Controls.h"
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace kalivo {
+namespace {
+
+// The file of a window at its creation values, written out line by line.
+QString CreationFile() {
+    QStringList lines{QStringLiteral("0"), QString()};
+    for (int event = 0; event < 3; ++event) {
+        for (int i = 0; i < 7; ++i) lines << QStringLiteral("False");
+        for (int i = 0; i < 6; ++i) lines << QStringLiteral("0");
+        lines << QString();
+    }
+    for (int i = 0; i < 10; ++i) lines << QString();
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+RecurSettings Sample() {
+    RecurSettings s;
+    s.daily = true;
+    s.dailyText = QStringLiteral("   Stand-up  ");
+    s.weekly[0].weekday = 1;  // Mon
+    s.weekly[0].weeks = {false, true, false, true, false};
+    s.weekly[0].text = QStringLiteral("Choir");
+    s.weekly[1].weekday = 3;  // Wed
+    s.weekly[1].all = true;
+    s.weekly[1].text = QStringLiteral(" Swimming ");
+    s.weekly[2].weeks[3] = true;  // week 4 ticked, no weekday chosen
+    s.monthly[2] = {QStringLiteral(" 5"), QStringLiteral("Rent due")};
+    s.monthly[4] = {QStringLiteral("31"), QStringLiteral("  Backup  ")};
+    return s;
+}
+
+TEST(RecurFile, AWindowAtItsCreationValuesGives54LinesOfDefaults) {
+    EXPECT_EQ(RecurFileText(RecurSettings{}), CreationFile());
+}
+
+TEST(RecurFile, EachSettingTakesItsLine) {
+    const QStringList lines = SplitLines(RecurFileText(Sample()));
+    ASSERT_EQ(lines.size(), 54);
+    const struct {
+        int line;
+        const char* value;
+    } cases[] = {
+        {1, "1"},  {2, "Stand-up"},  {3, "False"},     {4, "True"},   {5, "False"},   {10, "0"},
+        {11, "1"}, {13, "1"},        {15, "0"},        {16, "Choir"}, {20, "True"},   {17, "False"},
+        {29, "1"}, {30, "Swimming"}, {31, "False"},    {37, "False"}, {41, "1"},      {43, "0"},
+        {44, ""},  {49, "5"},        {50, "Rent due"}, {53, "31"},    {54, "Backup"}, {45, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lines[c.line - 1], QString::fromLatin1(c.value)) << "line " << c.line;
+}
+
+TEST(RecurFile, WhatIsWrittenComesBackTrimmed) {
+    const RecurReading reading = ReadRecurLines(SplitLines(RecurFileText(Sample())));
+    ASSERT_TRUE(reading.fields) << reading.problem.toStdString();
+    RecurSettings expected = Sample();
+    expected.dailyText = QStringLiteral("Stand-up");
+    expected.weekly[1].text = QStringLiteral("Swimming");
+    expected.monthly[2].date = QStringLiteral("5");
+    expected.monthly[4].text = QStringLiteral("Backup");
+    EXPECT_EQ(*reading.fields, expected);
+}
+
+TEST(RecurFile, LinesAfterThe54thAreNotReadAndTheLastTrueOfAGroupIsSelected) {
+    QStringList lines = SplitLines(CreationFile());
+    lines[3 - 1] = QStringLiteral("True");
+    lines[6 - 1] = QStringLiteral(" true ");
+    lines << QStringLiteral("anything") << QStringLiteral("2");
+    const RecurReading reading = ReadRecurLines(lines);
+    ASSERT_TRUE(reading.fields) << reading.problem.toStdString();
+    EXPECT_EQ(reading.fields->weekly[0].weekday, 3);
+}
+
+TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
+    const auto edited = [](int line, const QString& value) {
+        QStringList lines = SplitLines(CreationFile());
+        lines[line - 1] = value;
+        return lines;
+    };
+    const struct {
+        QStringList lines;
+        QString problem;
+    } cases[] = {
+        {{}, QStringLiteral("it has 0 lines, not 54.")},
+        {SplitLines(CreationFile()).mid(0, 53), QStringLiteral("it has 53 lines, not 54.")},
+        {edited(1, QStringLiteral("2")), QStringLiteral("line 1 should hold 0 or 1, but holds \"2\".")},
+        {edited(9, QStringLiteral("yes")),
+         QStringLiteral("line 9 should hold True or False, but holds \"yes\".")},
+        {edited(15, QString()), QStringLiteral("line 15 should hold 0 or 1, but holds \"\".")},
+        {edited(42, QStringLiteral("Swimming")),
+         QStringLiteral("line 42 should hold 0 or 1, but holds \"Swimming\".")},
+    };
+    for (const auto& c : cases) {
+        const RecurReading reading = ReadRecurLines(c.lines);
+        EXPECT_FALSE(reading.fields);
+        EXPECT_EQ(reading.problem, c.problem);
+    }
+}
+
+// February 2024: its 1st a Thursday (5), 29 days.
+constexpr int FebFirstDay = 5;
+constexpr int FebDays = 29;
+
+std::vector<int> DaysWith(const RecurDayTexts& entries) {
+    std::vector<int> days;
+    for (int d = 1; d <= 31; ++d)
+        if (!entries[static_cast<std::size_t>(d - 1)].isEmpty()) days.push_back(d);
+    return days;
+}
+
+TEST(RecurPlacing, TheFirstDateOfAWeekday) {
+    const struct {
+        int firstDay, weekday, date;
+    } cases[] = {{5, 5, 1}, {5, 4, 7}, {5, 2, 5}, {5, 7, 3}, {1, 7, 7}, {7, 1, 2}, {7, 6, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstDateOfWeekday(c.firstDay, c.weekday), c.date) << c.firstDay << " " << c.weekday;
+}
+
+TEST(RecurPlacing, AWeeklyEventTakesTheChosenOccurrencesOfItsWeekday) {
+    const struct {
+        const char* name;
+        int weekday;  // 0 = Sun
+        std::array<bool, 5> weeks;
+        bool all;
+        std::vector<int> days;
+    } cases[] = {
+        {"Mon, weeks 2 and 4", 1, {false, true, false, true, false}, false, {12, 26}},
+        {"Thu, All", 4, {}, true, {1, 8, 15, 22, 29}},
+        {"Thu, week 5", 4, {false, false, false, false, true}, false, {29}},
+        {"Fri, week 5", 5, {false, false, false, false, true}, false, {}},
+        {"Wed, All: one day before the 1st's weekday", 3, {}, true, {7, 14, 21, 28}},
+        {"Sat, weeks 1 and 5", 6, {true, false, false, false, true}, false, {3}},
+        {"Sun, no week ticked", 0, {}, false, {}},
+        {"week 1 ticked but no weekday", WeeklyRecur::NoWeekday, {true, true, true, true, true}, true, {}},
+    };
+    for (const auto& c : cases) {
+        RecurSettings s;
+        s.weekly[1] = {c.weekday, c.weeks, c.all, QStringLiteral(" Choir ")};
+        RecurDayTexts entries;
+        PlaceWeeklyEvents(s, FebFirstDay, FebDays, entries);
+        EXPECT_EQ(DaysWith(entries), c.days) << c.name;
+        for (const int d : c.days)
+            EXPECT_EQ(entries[static_cast<std::size_t>(d - 1)], QStringLiteral("Choir<BR>")) << c.name;
+    }
+}
+
+TEST(RecurPlacing, TheDayAMonthlyDateBoxNames) {
+    const struct {
+        const char* text;
+        std::optional<int> day;
+    } cases[] = {{" 5", 5},  {"5", 5}, {"5.9", 5},  {"31", 31}, {" 1", 1},   {"0", {}},    {"32", {}},
+                 {"-3", {}}, {"", {}}, {"abc", {}}, {"5th", 5}, {"0.5", {}}, {"31.99", 31}};
+    for (const auto& c : cases) EXPECT_EQ(MonthlyEventDay(QString::fromLatin1(c.text)), c.day) << c.text;
+}
+
+TEST(RecurPlacing, DailyWeeklyAndMonthlyEventsOfOneDayStandInThatOrder) {
+    RecurSettings s;
+    s.daily = true;
+    s.dailyText = QStringLiteral("  Walk");
+    s.weekly[2] = {4, {true, false, false, false, false}, false, QStringLiteral("Choir")};
+    s.monthly[0] = {QStringLiteral(" 1"), QStringLiteral(" Rent ")};
+    s.monthly[1] = {QStringLiteral("31"), QStringLiteral("   ")};
+    s.monthly[2] = {QString(), QStringLiteral("no date")};
+    s.monthly[3] = {QStringLiteral("9"), QString()};
+    RecurDayTexts entries;
+    PlaceDailyEvent(s, entries);
+    PlaceWeeklyEvents(s, FebFirstDay, FebDays, entries);
+    PlaceMonthlyEvents(s, entries);
+    EXPECT_EQ(entries[0], QStringLiteral("  Walk<BR>Choir<BR>Rent<BR>"));
+    EXPECT_EQ(entries[8], QStringLiteral("  Walk<BR>"));
+    // The daily event fills all 31 days of February, and a monthly date beyond
+    // the month's length is placed all the same.
+    EXPECT_EQ(entries[29], QStringLiteral("  Walk<BR>"));
+    EXPECT_EQ(entries[30], QStringLiteral("  Walk<BR><BR>"));
+}
+
+TEST(RecurPlacing, AnUntickedOrEmptyDailyEventPlacesNothing) {
+    RecurSettings s;
+    s.dailyText = QStringLiteral("Walk");
+    RecurDayTexts entries;
+    PlaceDailyEvent(s, entries);
+    s.daily = true;
+    s.dailyText.clear();
+    PlaceDailyEvent(s, entries);
+    EXPECT_TRUE(DaysWith(entries).empty());
+}
+
+TEST(RecurPlacing, JoiningToADayBox) {
+    const struct {
+        const char* box;
+        const char* entry;
+        const char* joined;
+    } cases[] = {{"", "", ""},
+                 {"", "Walk<BR>", "Walk<BR>"},
+                 {"Halloween", "", "Halloween<BR>"},
+                 {"Halloween", "Walk<BR>", "Halloween<BR>Walk<BR>"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinRecurringEvents(QString::fromLatin1(c.box), QString::fromLatin1(c.entry)),
+                  QString::fromLatin1(c.joined));
+}
+
+}  // namespace
+
+namespace testing {
+namespace {
+
+const QString ClearQuestion = QStringLiteral("Clear all recurring events?");
+
+class RecurWindow : public FlowTest {
+protected:
+    // The month window names February 2024; the day-events window is on the
+    // screen with its holiday, and "Add Recurring Events" opens this window.
+    frmRecur& open() {
+        frmMonth& month = program.form<frmMonth>();
+        month.cboMonth->setCurrentText(QStringLiteral("February"));
+        month.txtYear->setText(QStringLiteral(" 2024 "));
+        program.form<frmAddEvent>().Show();
+        click(program.form<frmAddEvent>(), QStringLiteral("cmdRecur"));
+        return program.form<frmRecur>();
+    }
+
+    void expectApply(const QString& monthAndYear, MsgResult answer) {
+        desktop.expectMessage(QStringLiteral("Apply these events for %1?").arg(monthAndYear), MsgIcon::None,
+                              MsgButtons::YesNo, answer, QStringLiteral("Apply Events?"));
+    }
+
+    // A daily event, weekly event 1 on Mondays of weeks 2 and 4, monthly
+    // event 2 on the 14th.
+    void fill(frmRecur& recur) {
+        recur.chkDay->setChecked(true);
+        recur.txtRecDay->setText(QStringLiteral("  Walk"));
+        recur.RD[0][1]->setChecked(true);
+        recur.chkR[0][1]->setChecked(true);
+        recur.chkR[0][3]->setChecked(true);
+        recur.txtWkR1[0]->setText(QStringLiteral("Choir "));
+        recur.RD[2][5]->setChecked(true);
+        recur.chkRAll[2]->setChecked(true);
+        recur.cboRME[1]->setCurrentIndex(13);  // " 14"
+        recur.txtREM[1]->setText(QStringLiteral("Rent"));
+    }
+
+    QString box(int day) {
+        return program.form<frmAddEvent>().Text[static_cast<std::size_t>(day - 1)]->Text();
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RecurWindow, AddRecurringEventsOpensTheWindowAtItsCreationValuesAndDoneReturns) {
+    frmRecur& recur = open();
+    EXPECT_TRUE(recur.isVisible());
+    EXPECT_FALSE(program.isVisible<frmAddEvent>());
+    EXPECT_EQ(recur.windowTitle(), QStringLiteral("Kalivo - Recurring Events"));
+    EXPECT_EQ(recur.tabRW->count(), 3);
+    EXPECT_EQ(recur.tabRW->tabText(2), QStringLiteral("Event 3"));
+    EXPECT_EQ(recur.tabRM->count(), 5);
+    EXPECT_EQ(recur.tabRM->currentIndex(), 0);
+    EXPECT_EQ(control<QGroupBox>(recur, QStringLiteral("frmWk2"))->title(),
+              QStringLiteral("Weekly Event Number 2"));
+    EXPECT_EQ(control<QGroupBox>(recur, QStringLiteral("Frame3"))->title(), QStringLiteral("Weeks"));
+    EXPECT_EQ(control<QRadioButton>(recur, QStringLiteral("RD3(6)"))->text(), QStringLiteral("Sat"));
+    EXPECT_EQ(control<QCheckBox>(recur, QStringLiteral("chkR25"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(control<QCheckBox>(recur, QStringLiteral("chkR1All"))->text(), QStringLiteral("All"));
+    QComboBox* date = control<QComboBox>(recur, QStringLiteral("cboRME5"));
+    EXPECT_EQ(date->count(), 31);
+    EXPECT_EQ(date->itemText(0), QStringLiteral(" 1"));
+    EXPECT_EQ(date->itemText(30), QStringLiteral("31"));
+    EXPECT_TRUE(date->currentText().isEmpty());
+    EXPECT_EQ(recur.Settings(), RecurSettings{});
+    const QStringList captions{QStringLiteral("Import"), QStringLiteral("Clear"), QStringLiteral("Apply"),
+                               QStringLiteral("Save"), QStringLiteral("Done")};
+    QStringList shown;
+    for (QPushButton* button :
+         {recur.cmdImport, recur.cmdClear, recur.cmdApply, recur.cmdSave, recur.cmdCancel})
+        shown << button->text();
+    EXPECT_EQ(shown, captions);
+
+    fill(recur);
+    click(recur, QStringLiteral("cmdCancel"));
+    EXPECT_FALSE(recur.isVisible());
+    EXPECT_TRUE(program.isVisible<frmAddEvent>());
+    click(program.form<frmAddEvent>(), QStringLiteral("cmdRecur"));
+    EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent")) << "the settings last";
+
+    QCloseEvent event;
+    QApplication::sendEvent(&recur, &event);
+    EXPECT_TRUE(program.isLoaded<frmRecur>());
+    EXPECT_FALSE(recur.isVisible());
+    EXPECT_TRUE(program.isVisible<frmAddEvent>());
+}
+
+TEST_F(RecurWindow, ApplyPlacesTheEventsOnTheMonthAndJoinsThemToTheDayBoxes) {
+    frmRecur& recur = open();
+    fill(recur);
+    program.form<frmAddEvent>().Text[29]->setText(QStringLiteral("Leap"));
+    expectApply(QStringLiteral("February 2024"), MsgResult::Yes);
+    click(recur, QStringLiteral("cmdApply"));
+    EXPECT_FALSE(recur.isVisible());
+    EXPECT_TRUE(program.isVisible<frmAddEvent>());
+    EXPECT_EQ(recur.FirstDay, 5);
+    EXPECT_EQ(recur.MonthDays, 29);
+    EXPECT_EQ(box(12), QStringLiteral("  Walk<BR>Choir<BR>"));
+    EXPECT_EQ(box(14), QStringLiteral("Valentine's Day<BR>  Walk<BR>Rent<BR>"));
+    EXPECT_EQ(box(2), QStringLiteral("  Walk<BR><BR>")) << "a Friday, weekly event 3 with an empty text";
+    EXPECT_EQ(box(30), QStringLiteral("Leap<BR>  Walk<BR>"));
+    EXPECT_EQ(box(31), QStringLiteral("  Walk<BR>"));
+    EXPECT_EQ(program.RecurEvents[11], QStringLiteral("  Walk<BR>Choir<BR>"));
+
+    // A second Apply rebuilds the entries and joins them once more.
+    click(program.form<frmAddEvent>(), QStringLiteral("cmdRecur"));
+    expectApply(QStringLiteral("February 2024"), MsgResult::Yes);
+    click(recur, QStringLiteral("cmdApply"));
+    EXPECT_EQ(box(31), QStringLiteral("  Walk<BR><BR>  Walk<BR>"));
+    EXPECT_EQ(program.RecurEvents[30], QStringLiteral("  Walk<BR>"));
+}
+
+TEST_F(RecurWindow, ApplyAnsweredNoOrForAMonthTheCalendarCannotPlaceChangesNothing) {
+    frmRecur& recur = open();
+    fill(recur);
+    expectApply(QStringLiteral("February 2024"), MsgResult::No);
+    click(recur, QStringLiteral("cmdApply"));
+    EXPECT_TRUE(recur.isVisible());
+    EXPECT_EQ(box(14), QStringLiteral("Valentine's Day"));
+    EXPECT_TRUE(program.RecurEvents[11].isEmpty());
+
+    frmMonth& month = program.form<frmMonth>();
+    month.txtYear->setText(QStringLiteral("next year"));
+    desktop.expectMessage(QStringLiteral("Please enter a valid year."), MsgIcon::Exclamation);
+    click(recur, QStringLiteral("cmdApply"));
+    month.txtYear->setText(QStringLiteral("2024"));
+    month.cboMonth->setCurrentText(QStringLiteral("february"));
+    desktop.expectMessage(QStringLiteral("Please choose a month from the list."), MsgIcon::Exclamation);
+    click(recur, QStringLiteral("cmdApply"));
+    EXPECT_TRUE(recur.isVisible());
+    EXPECT_EQ(box(14), QStringLiteral("Valentine's Day"));
+}
+
+TEST_F(RecurWindow, ClearResetsEveryControlAndTheEntriesButNotTheDayBoxes) {
+    frmRecur& recur = open();
+    fill(recur);
+    recur.tabRM->setCurrentIndex(1);
+    expectApply(QStringLiteral("February 2024"), MsgResult::Yes);
+    click(recur, QStringLiteral("cmdApply"));
+    click(program.form<frmAddEvent>(), QStringLiteral("cmdRecur"));
+
+    desktop.expectMessage(ClearQuestion, MsgIcon::None, MsgButtons::YesNo, MsgResult::No,
+                          QStringLiteral("Clear Events?"));
+    click(recur, QStringLiteral("cmdClear"));
+    EXPECT_TRUE(recur.chkDay->isChecked());
+
+    desktop.expectMessage(ClearQuestion, MsgIcon::None, MsgButtons::YesNo, MsgResult::Yes,
+                          QStringLiteral("Clear Events?"));
+    click(recur, QStringLiteral("cmdClear"));
+    EXPECT_EQ(recur.Settings(), RecurSettings{});
+    for (const QRadioButton* button : recur.RD[0]) EXPECT_FALSE(button->isChecked());
+    for (const QString& entry : program.RecurEvents) EXPECT_TRUE(entry.isEmpty());
+    EXPECT_EQ(box(12), QStringLiteral("  Walk<BR>Choir<BR>"));
+    EXPECT_TRUE(recur.isVisible());
+    EXPECT_EQ(recur.tabRM->currentIndex(), 1);
+}
+
+TEST_F(RecurWindow, SaveWritesTheSettingsAndImportReadsThemBackAndApplies) {
+    frmRecur& recur = open();
+    fill(recur);
+    const QString path = folder.filePath(QStringLiteral("club.rec"));
+    DialogCheck save;
+    save.flags = 2;
+    save.filter = QStringLiteral("Events|*.rec");
+    save.title = QStringLiteral("Save File As");
+    save.cancelError = true;
+    desktop.expectSave(path, save);
+    click(recur, QStringLiteral("cmdSave"));
+    const QByteArray bytes = fileBytes(path);
+    QStringList expected{QStringLiteral("1"), QStringLiteral("Walk")};
+    const auto weekly = [&expected](int weekday, std::array<bool, 6> boxes, const QString& text) {
+        for (int i = 0; i < 7; ++i)
+            expected << (i == weekday ? QStringLiteral("True") : QStringLiteral("False"));
+        for (bool ticked : boxes) expected << (ticked ? QStringLiteral("1") : QStringLiteral("0"));
+        expected << text;
+    };
+    weekly(1, {false, true, false, true, false, false}, QStringLiteral("Choir"));
+    weekly(-1, {}, QString());
+    weekly(5, {false, false, false, false, false, true}, QString());
+    expected << QString() << QString() << QStringLiteral("14") << QStringLiteral("Rent");
+    for (int i = 0; i < 6; ++i) expected << QString();
+    EXPECT_EQ(QString::fromUtf8(bytes), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    desktop.expectMessage(ClearQuestion, MsgIcon::None, MsgButtons::YesNo, MsgResult::Yes,
+                          QStringLiteral("Clear Events?"));
+    click(recur, QStringLiteral("cmdClear"));
+    recur.tabRW->setCurrentIndex(2);
+    DialogCheck open;
+    open.flags = 4096;
+    open.filter = QStringLiteral("Events|*.rec");
+    open.title = QString();
+    desktop.expectOpen(path, open);
+    expectApply(QStringLiteral("February 2024"), MsgResult::No);
+    click(recur, QStringLiteral("cmdImport"));
+    RecurSettings restored = recur.Settings();
+    EXPECT_EQ(restored.dailyText, QStringLiteral("Walk"));
+    EXPECT_EQ(restored.weekly[0].weekday, 1);
+    EXPECT_EQ(restored.weekly[0].text, QStringLiteral("Choir"));
+    EXPECT_TRUE(restored.weekly[2].all);
+    EXPECT_EQ(restored.monthly[1].date, QStringLiteral("14"));
+    EXPECT_EQ(recur.tabRW->currentIndex(), 2) << "the tab shown does not change";
+    EXPECT_EQ(box(12), QString()) << "Apply answered No";
+
+    expectApply(QStringLiteral("February 2024"), MsgResult::Yes);
+    click(recur, QStringLiteral("cmdApply"));
+    EXPECT_EQ(box(14), QStringLiteral("Valentine's Day<BR>Walk<BR>Rent<BR>"));
+}
+
+TEST_F(RecurWindow, CancelledDialogsChangeNothing) {
+    frmRecur& recur = open();
+    fill(recur);
+    desktop.expectSave(std::nullopt);
+    click(recur, QStringLiteral("cmdSave"));
+    desktop.expectOpen(std::nullopt);
+    click(recur, QStringLiteral("cmdImport"));
+    EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+    EXPECT_TRUE(folder.isValid());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged) {
+    frmRecur& recur = open();
+    fill(recur);
+    const QString path = write(QStringLiteral("short.rec"), QByteArrayLiteral("1\r\nWalk\r\nTrue\r\n"));
+    desktop.expectOpen(path);
+    desktop.expectMessage(
+        QStringLiteral("The file %1 is not a Kalivo recurring events file: it has 3 lines, not 54.\r\n"
+                       "Nothing has been imported.")
+            .arg(path),
+        MsgIcon::Exclamation);
+    click(recur, QStringLiteral("cmdImport"));
+    EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
+    EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+}
+
+// The backup import's offer: the events land on the backup's month (March
+// 2024, its 1st a Friday) and the day-events window shows beside the month
+// window.
+TEST_F(RecurWindow, TheBackupImportRunsTheImportAndApplyOnTheImportedMonth) {
+    QStringList rec = SplitLines(RecurFileText(RecurSettings{}));
+    rec[31 + 5 - 1] = QStringLiteral("True");  // weekly event 3 on Fridays
+    rec[43 - 1] = QStringLiteral("1");         // all of them
+    rec[44 - 1] = QStringLiteral("Fish");
+    const QString recPath = write(QStringLiteral("fish.rec"),
+                                  (rec.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    const QString backupPath = QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.qvb");
+
+    frmMonth& month = program.form<frmMonth>();
+    month.Show();
+    desktop.expectMessage(QStringLiteral("There is no need to re-add any recurring events to the backup file "
+                                         "as they are already present."),
+                          MsgIcon::Information);
+    desktop.expectOpen(backupPath);
+    desktop.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
+                          MsgIcon::None, MsgButtons::YesNo, MsgResult::Yes,
+                          QStringLiteral("Import Recurring events?"));
+    desktop.expectOpen(recPath);
+    expectApply(QStringLiteral("March 2024"), MsgResult::Yes);
+    click(month, QStringLiteral("cmdRestore"));
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_TRUE(program.isVisible<frmAddEvent>());
+    EXPECT_FALSE(program.isVisible<frmRecur>());
+    EXPECT_EQ(box(1), QStringLiteral("Club night<BR><BR>Fish<BR>"));
+    EXPECT_EQ(box(29), QStringLiteral("Good Friday<BR>Fish<BR>"));
+    EXPECT_EQ(box(8), QStringLiteral("Fish<BR>"));
+    EXPECT_EQ(box(2), QString());
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace kalivo
