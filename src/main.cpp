@@ -3,6 +3,7 @@
 #include "shell/frmSplash.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
                                             .arg(kalivo::Program::Major())
                                             .arg(kalivo::Program::Minor())
                                             .arg(kalivo::Program::Revision()));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalivo/icon.png")));
+    QApplication::setDesktopFileName(QStringLiteral("kalivo"));
     // Only the main menu's Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

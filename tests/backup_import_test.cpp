@@ -178,8 +178,8 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
          QStringLiteral("it has 117 lines, not 118 (or 108 from version 2.5 and earlier).")},
         {"107 lines", [] { return Joined(FixtureLines().mid(0, 107)); },
          QStringLiteral("it has 107 lines, not 118 (or 108 from version 2.5 and earlier).")},
-        {"a font colour of seven digits", edited(50, QStringLiteral("#1234567")),
-         QStringLiteral("line 50 should hold a colour such as #FF0000, but holds \"#1234567\".")},
+        {"a font colour with a letter that is no digit", edited(50, QStringLiteral("#12G456")),
+         QStringLiteral("line 50 should hold a colour such as #FF0000, but holds \"#12G456\".")},
         {"a background colour by name", edited(106, QStringLiteral("red")),
          QStringLiteral("line 106 should hold a colour such as #FF0000, but holds \"red\".")},
         // A day text whose line break was written as it stands moves every

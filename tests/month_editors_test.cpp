@@ -118,7 +118,7 @@ TEST_F(MonthEditors, SeveralEventsOfADayLoadFromTheDayBoxAndWriteBackToItAlone) 
     events.Text[0]->setText(QStringLiteral("untouched"));
     events.Show();
     Q_EMIT events.Text[11]->doubleClicked();
-    EXPECT_EQ(program.DayText, QStringLiteral("A<BR>B<BR>"));
+    EXPECT_TRUE(program.DayText.isEmpty()) << "the split uses the day's text up";
     frmAddMulti& multi = program.form<frmAddMulti>();
     EXPECT_TRUE(multi.isVisible());
     EXPECT_FALSE(events.isVisible());
@@ -134,6 +134,19 @@ TEST_F(MonthEditors, SeveralEventsOfADayLoadFromTheDayBoxAndWriteBackToItAlone) 
     EXPECT_EQ(dayText(events, 1), QStringLiteral("untouched"));
     EXPECT_FALSE(program.isLoaded<frmAddMulti>());
     EXPECT_TRUE(events.isVisible());
+}
+
+TEST_F(MonthEditors, ALongEventComesBackWhole) {
+    month().cboMonth->setCurrentText(QStringLiteral("March"));
+    frmAddEvent& events = program.form<frmAddEvent>();
+    const QString picture = QStringLiteral("<IMG SRC=\"data:") + QString(40000, u'x') + QStringLiteral("\">");
+    events.Text[2]->setText(picture + QStringLiteral("<BR>"));
+    Q_EMIT events.Text[2]->doubleClicked();
+    click(program.form<frmAddMulti>(), QStringLiteral("cmdAdd"));
+    const QString back = dayText(events, 3);
+    EXPECT_EQ(back.size(), picture.size() + 4);
+    EXPECT_TRUE(back == picture + QStringLiteral("<BR>")) << back.left(40).toStdString() << " ... "
+                                                         << back.right(40).toStdString();
 }
 
 TEST_F(MonthEditors, CancellingSeveralEventsChangesNoDayAndForgetsTheText) {

@@ -40,16 +40,16 @@ TEST(MultiEvents, SplitsADayAndWritesItBack) {
         {u"<BR>"_s, boxes({}), QString()},
         {u"<BR><BR>"_s, boxes({}), QString()},
         {QString(), boxes({}), QString()},
-        // Only the upper-case tag is stripped at the start; the lower-case one ends an empty event.
-        {u"<br>Lunch<BR>"_s, boxes({QString(), u"Lunch"_s}), u"<BR>Lunch<BR>"_s},
+        // Events end at the upper-case line break only; other tags stay in their event.
+        {u"<br>Lunch<BR>"_s, boxes({u"<br>Lunch"_s}), u"<br>Lunch<BR>"_s},
         {u"Lunch<BR>Gym"_s, boxes({u"Lunch"_s, u"Gym"_s}), u"Lunch<BR>Gym<BR>"_s},
         // Padding from "Add These Events" loads as empty boxes and is not written back.
         {u"Lunch<BR><BR><BR>"_s, boxes({u"Lunch"_s}), u"Lunch<BR>"_s},
-        // A ">" within the first three characters keeps the whole rest together.
-        {u"<B>Lunch</B><BR>"_s, boxes({u"<B>Lunch</B><BR>"_s}), u"<B>Lunch</B><BR><BR>"_s},
-        // Any tag ends an event, and the four characters that end with it are dropped.
-        {u"Lunch <B>Gym</B><BR>"_s, boxes({u"Lunch"_s, u"Gym"_s}), u"Lunch<BR>Gym<BR>"_s},
-        {u"abc>Gym"_s, boxes({QString(), u"Gym"_s}), u"<BR>Gym<BR>"_s},
+        {u"<B>Lunch</B><BR>"_s, boxes({u"<B>Lunch</B>"_s}), u"<B>Lunch</B><BR>"_s},
+        {u"Lunch <B>Gym</B><BR><FONT COLOR=red>Party</FONT><BR>"_s,
+         boxes({u"Lunch <B>Gym</B>"_s, u"<FONT COLOR=red>Party</FONT>"_s}),
+         u"Lunch <B>Gym</B><BR><FONT COLOR=red>Party</FONT><BR>"_s},
+        {u"abc>Gym"_s, boxes({u"abc>Gym"_s}), u"abc>Gym<BR>"_s},
         // Blanks and typed line breaks stay in the event.
         {u" Lunch \r\nroom 4<BR>"_s, boxes({u" Lunch \r\nroom 4"_s}), u" Lunch \r\nroom 4<BR>"_s},
         {u"E1<BR>E2<BR>E3<BR>E4<BR>E5<BR>E6<BR>E7<BR>"_s,

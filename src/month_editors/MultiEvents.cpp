@@ -19,21 +19,23 @@ MultiBoxes LoadEvent(const QString& dayText) {
     QString rest = dayText;
     if (rest.startsWith(LineBreakTag)) rest.remove(0, LineBreakTag.size());
 
+    // Events end at the line break "<BR>" alone. Cutting at any ">" and dropping
+    // the four characters before it would tear other tags apart ("<B>Gym</B>")
+    // and lose characters every time a day is opened and added again.
     for (int box = 0; box < MultiBoxCount && !rest.isEmpty(); ++box) {
-        // p is the 1-based place of the first ">" (0 when none); below 4 no tag can end there.
-        const qsizetype p = rest.indexOf(u'>') + 1;
-        if (p < 4) {
+        const qsizetype end = rest.indexOf(LineBreakTag);
+        if (end < 0) {
             boxes[box] = rest;
             break;
         }
-        const QString after = rest.mid(p);
+        const QString after = rest.mid(end + LineBreakTag.size());
         // The window has no eighth box: rather than drop a long day's later events, the last box
         // shows them all, and Add writes them back as they were.
         if (box == MultiBoxCount - 1 && !onlyLineBreaks(after)) {
             boxes[box] = rest.endsWith(LineBreakTag) ? rest.chopped(LineBreakTag.size()) : rest;
             break;
         }
-        boxes[box] = rest.left(p - 4);
+        boxes[box] = rest.left(end);
         rest = after;
     }
     return boxes;

@@ -12,8 +12,8 @@ inline constexpr int MultiBoxCount = 7;
 // The texts of txtM(0)..txtM(6), first event first.
 using MultiBoxes = std::array<QString, MultiBoxCount>;
 
-// Splits a day text into the boxes at each ">" (dropping the four characters that end with it), after
-// one leading "<BR>" is removed. When more than padding "<BR>"s remain behind the seventh event, the
+// Splits a day text into the boxes at each line break "<BR>" (exact, upper case), after one leading
+// "<BR>" is removed; other tags stay in their event. When more than padding "<BR>"s remain behind the seventh event, the
 // seventh box takes all that is left for it, less one final "<BR>", so that nothing is lost.
 MultiBoxes LoadEvent(const QString& dayText);
 // The boxes as the window shows them when it opens: LoadEvent, then boxes of exactly "<BR>" emptied.

@@ -51,7 +51,10 @@ void frmAddMulti::Form_Load() {
 }
 
 void frmAddMulti::LoadEvent() {
+    // The split uses the day's text up: every event, and whatever follows the
+    // seventh, goes into a box.
     const MultiBoxes split = kalivo::LoadEvent(program().DayText);
+    program().DayText.clear();
     for (std::size_t k = 0; k < split.size(); ++k) txtM[k]->setText(split[k]);
 }
 

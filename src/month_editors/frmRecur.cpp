@@ -36,11 +36,7 @@ const char* const WeekdayCaptions[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri",
 // The "Weeks" frames of the three weekly events keep the names they always had.
 const char* const WeeksFrameNames[] = {"frmWk1Event", "Frame2", "Frame3"};
 
-QLineEdit* makeLine(const QString& name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
+QLineEdit* makeLine(const QString& name, QWidget* parent) { return new LineBox(name, parent); }
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <limits>
+
 namespace kalivo {
 
 QString toEditorText(const QString& text) {
@@ -40,7 +42,12 @@ void setForeColor(QWidget& widget, const QColor& color) {
     widget.setPalette(palette);
 }
 
-LineBox::LineBox(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+// A box takes as much text as the user gives it; Qt's default cut at 32767
+// characters would lose part of a long event silently.
+LineBox::LineBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(name);
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWindow>
 
 namespace kalivo {
 
@@ -138,8 +139,14 @@ private:
 }  // namespace
 
 void QtDesktop::ShowModal(Form& window, Form* owner) {
-    Q_UNUSED(owner);
     QPointer<Form> guard(&window);
+    // The window manager keeps the modal window above its owner.
+    if (owner) {
+        window.winId();
+        owner->winId();
+        if (window.windowHandle() && owner->windowHandle())
+            window.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     QEventLoop loop;
     HideWatcher watcher(window, loop);
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
