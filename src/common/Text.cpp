@@ -10,4 +10,13 @@ QString trimBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+QString QuotedLine(const QString& line) {
+    constexpr qsizetype Shown = 40;
+    QString shown = line.left(Shown);
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20) c = u' ';
+    if (line.size() > Shown) shown += QStringLiteral("...");
+    return QStringLiteral("\"") + shown + QStringLiteral("\"");
+}
+
 }  // namespace kalivo

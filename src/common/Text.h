@@ -14,4 +14,8 @@ inline const QString Q = QStringLiteral("\"");
 // are part of what the user typed and stay. QString::trimmed() would drop them.
 QString trimBlanks(const QString& text);
 
+// A line of a file as a message quotes it: in double quotes, its first 40
+// characters with control characters shown as blanks, "..." when cut.
+QString QuotedLine(const QString& line);
+
 }  // namespace kalivo

@@ -17,16 +17,6 @@ bool IsColorLine(const QString& line) {
     return color.isEmpty() || HexColorValue(color).has_value();
 }
 
-// A line as a message shows it: short, and without characters that would break
-// the message's own lines.
-QString Quoted(const QString& line) {
-    QString shown = line.left(40);
-    for (QChar& c : shown)
-        if (c.unicode() < 0x20) c = u' ';
-    if (line.size() > 40) shown += QStringLiteral("...");
-    return QStringLiteral("\"") + shown + QStringLiteral("\"");
-}
-
 }  // namespace
 
 BackupReading ReadBackupLines(const QStringList& lines) {
@@ -45,7 +35,7 @@ BackupReading ReadBackupLines(const QStringList& lines) {
         if (!IsColorLine(line(n))) {
             reading.problem = QStringLiteral("line %1 should hold a colour such as #FF0000, but holds %2.")
                                   .arg(n)
-                                  .arg(Quoted(line(n)));
+                                  .arg(QuotedLine(line(n)));
             return reading;
         }
     }

@@ -15,8 +15,8 @@
 #include "month_editors/frmGrView.h"
 #include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
+#include "platform/FileMessages.h"
 #include "platform/Program.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "shell/frmData.h"
 #include "shell/frmHelp.h"
@@ -315,17 +315,10 @@ void frmMonth::cmdRestore_Click() {
     // The whole file is read and checked first, so a file that is no backup
     // file changes no field.
     QStringList lines;
-    QString reason;
-    if (!ReadTextLines(path, &lines, &reason)) {
-        run.MsgBox(QStringLiteral("The file %1 could not be read: %2").arg(path, reason), MsgButtons::OK,
-                   MsgIcon::Exclamation);
-        return;
-    }
+    if (!ReadTextLinesOrSay(run, path, &lines)) return;
     const BackupReading reading = ReadBackupLines(lines);
     if (!reading.fields) {
-        run.MsgBox(QStringLiteral("The file %1 is not a Kalivo backup file: %2\r\nNothing has been imported.")
-                       .arg(path, reading.problem),
-                   MsgButtons::OK, MsgIcon::Exclamation);
+        SayNotAFileOfKind(run, path, QStringLiteral("a Kalivo backup file"), reading.problem);
         return;
     }
     const BackupFields& f = *reading.fields;

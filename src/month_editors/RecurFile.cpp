@@ -18,14 +18,6 @@ QString OptionLine(bool selected) {
     return selected ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-QString Quoted(const QString& line) {
-    QString shown = line.left(40);
-    for (QChar& c : shown)
-        if (c.unicode() < 0x20) c = u' ';
-    if (line.size() > 40) shown += QStringLiteral("...");
-    return QStringLiteral("\"") + shown + QStringLiteral("\"");
-}
-
 }  // namespace
 
 QString RecurFileText(const RecurSettings& settings) {
@@ -56,7 +48,7 @@ RecurReading ReadRecurLines(const QStringList& lines) {
     const auto fail = [&reading, &lines](int n, const QString& expected) {
         reading.problem = QStringLiteral("line %1 should hold %2, but holds %3.")
                               .arg(n)
-                              .arg(expected, Quoted(lines[n - 1]));
+                              .arg(expected, QuotedLine(lines[n - 1]));
     };
     std::optional<bool> value;
     const auto check = [&](int n) {

@@ -8,10 +8,9 @@
 #include "month_editors/RecurPlacing.h"
 #include "month_editors/frmAddEvent.h"
 #include "platform/Controls.h"
+#include "platform/FileMessages.h"
 #include "platform/Program.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
-#include "shell/frmData.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -207,18 +206,10 @@ void frmRecur::cmdImport_Click() {
     const QString path = ComDlg15.FileName;
     // The whole file is checked before any control changes.
     QStringList lines;
-    QString reason;
-    if (!ReadTextLines(path, &lines, &reason)) {
-        run.MsgBox(QStringLiteral("The file %1 could not be read: %2").arg(path, reason), MsgButtons::OK,
-                   MsgIcon::Exclamation);
-        return;
-    }
+    if (!ReadTextLinesOrSay(run, path, &lines)) return;
     const RecurReading reading = ReadRecurLines(lines);
     if (!reading.fields) {
-        run.MsgBox(QStringLiteral(
-                       "The file %1 is not a Kalivo recurring events file: %2\r\nNothing has been imported.")
-                       .arg(path, reading.problem),
-                   MsgButtons::OK, MsgIcon::Exclamation);
+        SayNotAFileOfKind(run, path, QStringLiteral("a Kalivo recurring events file"), reading.problem);
         return;
     }
     setSettings(*reading.fields);

@@ -4,7 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Printing.h"
 #include "platform/Program.h"
-#include "platform/TextFile.h"
+#include "platform/FileMessages.h"
 #include "shell/Generators.h"
 #include "shell/frmHelp.h"
 #include "shell/frmKalivo.h"
@@ -22,15 +22,6 @@ const QString PageFilter = QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All
 const QString BackupFilter = QStringLiteral("Backup File|*.qvb");
 constexpr int SaveFlags = DialogFlags::OverwritePrompt | DialogFlags::Explorer;
 }  // namespace
-
-bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text) {
-    QString reason;
-    if (WriteTextFile(path, text, &reason)) return true;
-    program.MsgBox(QStringLiteral("The file %1 could not be written: %2\r\nAny earlier file of that name is unchanged.")
-                       .arg(path, reason),
-                   MsgButtons::OK, MsgIcon::Exclamation);
-    return false;
-}
 
 frmData::frmData(Program& program) : Form(program, QStringLiteral("frmData")) {
     setWindowTitle(QStringLiteral("Kalivo Data - Calendar Data"));

@@ -45,8 +45,4 @@ private:
     bool saveTo(const QString& path, const QString& text);
 };
 
-// Writes a text file and tells the user when it fails: every window that saves
-// a file uses it, so every failed write reads the same.
-bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text);
-
 }  // namespace kalivo
