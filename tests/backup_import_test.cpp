@@ -180,6 +180,12 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
          QStringLiteral("it has 107 lines, not 118 (or 108 from version 2.5 and earlier).")},
         {"a font colour with a letter that is no digit", edited(50, QStringLiteral("#12G456")),
          QStringLiteral("line 50 should hold a colour such as #FF0000, but holds \"#12G456\".")},
+        {"a font colour of seven digits", edited(50, QStringLiteral("#1234567")),
+         QStringLiteral("line 50 should hold a colour such as #FF0000, but holds \"#1234567\".")},
+        // An empty day 31 written over two lines by an earlier version leaves
+        // line 41 empty and every colour one line down.
+        {"an empty colour line", edited(41, QString()),
+         QStringLiteral("line 41 should hold a colour such as #FF0000, but holds \"\".")},
         {"a background colour by name", edited(106, QStringLiteral("red")),
          QStringLiteral("line 106 should hold a colour such as #FF0000, but holds \"red\".")},
         // A day text whose line break was written as it stands moves every
@@ -251,12 +257,12 @@ TEST_F(BackupImport, CancelInTheOpenDialogChangesNothing) {
 }
 
 // The reader by itself: trimming, line breaks restored, colour lines with
-// blanks or empty are kept as they stand.
+// blanks kept as they stand.
 TEST(BackupReader, TrimsWhereTheImportTrimsAndRestoresLineBreaks) {
     QStringList lines = FixtureLines();
     lines[1] = QStringLiteral("  2024  ");
     lines[10] = QStringLiteral("  Line one&#13;&#10;line two  ");
-    lines[40] = QString();
+    lines[40] = QStringLiteral("#00ff00 ");
     lines[73] = QStringLiteral(" #ffe0c0");
     lines[106] = QStringLiteral("  Pre&#10;text  ");
     const BackupReading reading = ReadBackupLines(lines);
@@ -264,7 +270,7 @@ TEST(BackupReader, TrimsWhereTheImportTrimsAndRestoresLineBreaks) {
     const BackupFields& f = *reading.fields;
     EXPECT_EQ(f.txtYear, QStringLiteral("2024"));
     EXPECT_EQ(f.dayTexts[1], QStringLiteral("  Line one\r\nline two  "));
-    EXPECT_EQ(f.fontColors[0], QString());
+    EXPECT_EQ(f.fontColors[0], QStringLiteral("#00ff00 "));
     EXPECT_EQ(f.backColors[0], QStringLiteral(" #ffe0c0"));
     EXPECT_EQ(f.txtPre, QStringLiteral("Pre\ntext"));
     EXPECT_FALSE(f.oldLayout);

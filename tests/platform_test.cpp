@@ -6,6 +6,10 @@
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -170,6 +174,31 @@ TEST(TextFiles, WriteThenReadBackAndRefuseLargeFiles) {
     EXPECT_FALSE(ReadTextLines(big, &lines, &reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(ReadTextLines(folder.filePath(QStringLiteral("none.qvb")), &lines, &reason));
+}
+
+}  // namespace
+}  // namespace kalivo::testing
+
+namespace kalivo::testing {
+namespace {
+
+// Typing into an editable list box keeps what was typed: completing "3" from
+// the list would give "30", and a recurring event would land on the 30th.
+TEST(EditableListBox, KeepsWhatIsTypedWithoutCompletingIt) {
+    QWidget parent;
+    QComboBox* dates = makeCombo(QStringLiteral("cboRME1"), {QStringLiteral(" 3"), QStringLiteral("30")}, {}, &parent);
+    dates->setCurrentIndex(-1);
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    dates->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(dates->lineEdit(), &key);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(dates->lineEdit(), &release);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(dates->lineEdit(), &out);
+    EXPECT_EQ(dates->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(dates->count(), 2);
 }
 
 }  // namespace

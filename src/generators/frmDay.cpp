@@ -40,16 +40,6 @@ void placeLabel(QLabel* label, int left, int top) {
     label->move(twips(left), twips(top) + 3);
 }
 
-QComboBox* makeCombo(const QString& name, const QStringList& list, const QString& toolTip, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(list);
-    combo->setToolTip(toolTip);
-    return combo;
-}
-
 }  // namespace
 
 frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {

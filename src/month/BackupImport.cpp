@@ -12,9 +12,13 @@ constexpr int FirstDayLine = 10;
 constexpr int FirstFontLine = 41;
 constexpr int FirstBackLine = 74;
 
+// A colour line holds "#" and six hexadecimal digits, blanks around them
+// allowed. Anything else, an empty line included, is what a value written over
+// two lines by an earlier version leaves there, and would put every later value
+// into the wrong field.
 bool IsColorLine(const QString& line) {
     const QString color = trimBlanks(line);
-    return color.isEmpty() || HexColorValue(color).has_value();
+    return color.size() == 7 && color.at(0) == u'#' && HexColorValue(color).has_value();
 }
 
 }  // namespace

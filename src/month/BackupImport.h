@@ -52,8 +52,8 @@ struct BackupReading {
 
 // Checks the whole file before anything is taken from it: 108 lines, or 118
 // and more (what follows line 118 is not read); every colour line 41 to 106
-// empty or a HexColor, blanks around it allowed, since the colour boxes are
-// written to the file as they stand.
+// "#" and six hexadecimal digits, blanks around them allowed, since the colour
+// boxes are written to the file as they stand.
 BackupReading ReadBackupLines(const QStringList& lines);
 
 }  // namespace kalivo

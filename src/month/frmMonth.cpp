@@ -68,11 +68,9 @@ frmMonth::frmMonth(Program& program) : Form(program, QStringLiteral("frmMonth"))
     chkItalic = makeCheck(QStringLiteral("chkItalic"), QStringLiteral("Italicize"), QString(), this);
 
     lblMonth = makeLabel(QStringLiteral("lblMonth"), QStringLiteral("Month:  "), this);
-    cboMonth = new QComboBox(this);
-    cboMonth->setObjectName(QStringLiteral("cboMonth"));
-    cboMonth->setEditable(true);
-    cboMonth->setInsertPolicy(QComboBox::NoInsert);
-    for (int month = 1; month <= 12; ++month) cboMonth->addItem(MonthName(month));
+    QStringList months;
+    for (int month = 1; month <= 12; ++month) months << MonthName(month);
+    cboMonth = makeCombo(QStringLiteral("cboMonth"), months, QString(), this);
     cboMonth->setCurrentIndex(-1);
     cboMonth->setToolTip(QStringLiteral("Choose the month"));
     lblYear = makeLabel(QStringLiteral("lblYear"), QStringLiteral("Year: "), this);

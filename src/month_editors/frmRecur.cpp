@@ -110,11 +110,7 @@ frmRecur::frmRecur(Program& program) : Form(program, QStringLiteral("frmRecur"))
         auto* page = new QWidget;
         lblDate[static_cast<std::size_t>(event)] =
             makeLabel(QStringLiteral("lblDate%1").arg(number), QStringLiteral("Date: "), page);
-        auto* date = new QComboBox(page);
-        date->setObjectName(QStringLiteral("cboRME%1").arg(number));
-        date->setEditable(true);
-        date->setInsertPolicy(QComboBox::NoInsert);
-        date->addItems(dates);
+        auto* date = makeCombo(QStringLiteral("cboRME%1").arg(number), dates, QString(), page);
         date->setCurrentIndex(-1);
         date->setCurrentText(QString());
         date->setMinimumWidth(twips(855));

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -138,6 +139,15 @@ QCheckBox* makeCheck(const QString& name, const QString& caption, const QString&
 
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
     return named(new QGroupBox(caption, parent), name, toolTip);
+}
+
+QComboBox* makeCombo(const QString& name, const QStringList& items, const QString& toolTip, QWidget* parent) {
+    auto* combo = named(new QComboBox(parent), name, toolTip);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItems(items);
+    return combo;
 }
 
 }  // namespace kalivo

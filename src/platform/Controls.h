@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPrinter;
 class QPushButton;
@@ -90,5 +91,9 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QStri
 QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QCheckBox* makeCheck(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
+// An editable list box: the user picks an entry or types any text, which is
+// kept as typed (no completion from the list: "3" must not become "30") and
+// not added to the list.
+QComboBox* makeCombo(const QString& name, const QStringList& items, const QString& toolTip, QWidget* parent);
 
 }  // namespace kalivo
