@@ -3,8 +3,6 @@
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
-#include "shell/frmData.h"
-#include "shell/frmHelp.h"
 #include "shell/frmKalivo.h"
 
 #include <QGridLayout>
@@ -71,12 +69,7 @@ void PeriodWindow::LoadDefaults() {
     optHtml->setChecked(true);
 }
 
-BorderPreset PeriodWindow::Border() const {
-    if (optThin->isChecked()) return BorderPreset::Thin;
-    if (optMed->isChecked()) return BorderPreset::Medium;
-    if (optThick->isChecked()) return BorderPreset::Thick;
-    return BorderPreset::None;
-}
+BorderPreset PeriodWindow::Border() const { return CheckedBorder(optThin, optMed, optThick); }
 
 OutputMode PeriodWindow::Mode() const { return optCode->isChecked() ? OutputMode::Code : OutputMode::Html; }
 
@@ -84,22 +77,6 @@ void PeriodWindow::RefuseYear() {
     program().MsgBox(QStringLiteral("Please enter a valid year."), MsgButtons::OK, MsgIcon::Exclamation);
     yearBox->setFocus();
     yearBox->selectAll();
-}
-
-void PeriodWindow::HandOver(const QString& page, const QString& backCaption) {
-    Program& run = program();
-    frmData& output = run.form<frmData>();
-    output.txtData->setText(page);
-    run.unload(*this);
-    output.cmdVar->setText(backCaption);
-    output.Show();
-}
-
-void PeriodWindow::ShowHelp(const QString& helpCaption) {
-    frmHelp& help = program().form<frmHelp>();
-    help.cmdBack->setText(helpCaption);
-    hide();
-    help.Show();
 }
 
 void PeriodWindow::ExitToMenu() {

@@ -55,11 +55,6 @@ protected:
     void LoadDefaults();
     // Tells the user the year box holds no usable year and puts the focus there.
     void RefuseYear();
-    // Writes the page into the output window and shows it, as every
-    // generator that unloads itself hands over.
-    void HandOver(const QString& page, const QString& backCaption);
-    // Shows the help window with this window's caption and hides this window.
-    void ShowHelp(const QString& helpCaption);
     // Empties both tables this window reads, unloads it and shows the main menu.
     void ExitToMenu();
 

@@ -25,15 +25,6 @@ namespace kalivo {
 
 namespace {
 
-// Places a control where the window's design puts it (twips); a button or option
-// whose caption needs more room than the design gives grows to the right, so
-// nothing is clipped.
-void place(QWidget* widget, int left, int top, int width, int height) {
-    int w = twips(width);
-    if (qobject_cast<QAbstractButton*>(widget)) w = std::max(w, widget->sizeHint().width());
-    widget->setGeometry(twips(left), twips(top), w, twips(height));
-}
-
 // Labels size themselves to their caption.
 void placeLabel(QLabel* label, int left, int top) {
     label->adjustSize();
@@ -68,58 +59,58 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     QStringList weekdays;
     for (int day = 1; day <= 7; ++day) weekdays << QLocale::c().dayName(day == 1 ? 7 : day - 1);
     cboDay = makeCombo(QStringLiteral("cboDay"), weekdays, QStringLiteral("Choose the day"), this);
-    place(cboDay, 600, 720, 1455, 330);
+    placeTwips(cboDay, 600, 720, 1455, 330);
     QStringList days;
     for (int day = 1; day <= 31; ++day) days << QString::number(day);
     cboDayNum = makeCombo(QStringLiteral("cboDayNum"), days, QStringLiteral("Enter the date"), this);
-    place(cboDayNum, 2160, 720, 735, 330);
+    placeTwips(cboDayNum, 2160, 720, 735, 330);
     QStringList months;
     for (int month = 1; month <= 12; ++month) months << QLocale::c().monthName(month);
     cboMon = makeCombo(QStringLiteral("cboMon"), months, QStringLiteral("Choose the month"), this);
-    place(cboMon, 3000, 720, 1335, 330);
+    placeTwips(cboMon, 3000, 720, 1335, 330);
     lblYear = makeLabel(QStringLiteral("lblYear"), QStringLiteral("Year: "), this);
     lblYear->setFont(arialBold);
     placeLabel(lblYear, 4560, 720);
     txtYear = new LineBox(QStringLiteral("txtYear"), this);
     txtYear->setToolTip(QStringLiteral("Enter the year"));
-    place(txtYear, 5040, 720, 1215, 315);
+    placeTwips(txtYear, 5040, 720, 1215, 315);
 
     frmFullHalf = makeFrame(QStringLiteral("frmFullHalf"), QStringLiteral("Hour Format"), QString(), this);
-    place(frmFullHalf, 120, 1320, 4215, 735);
+    placeTwips(frmFullHalf, 120, 1320, 4215, 735);
     optFull = makeOption(QStringLiteral("optFull"), QStringLiteral("Full Hour Format"),
                          QStringLiteral("Full hour blocks"), frmFullHalf);
-    place(optFull, 120, 240, 1575, 375);
+    placeTwips(optFull, 120, 240, 1575, 375);
     optHalf = makeOption(QStringLiteral("optHalf"), QStringLiteral("Half Hour Format"),
                          QStringLiteral("Half hour blocks"), frmFullHalf);
-    place(optHalf, 1680, 240, 1575, 375);
+    placeTwips(optHalf, 1680, 240, 1575, 375);
     // "Full Hour Format" may need a few pixels more than its place with these
     // fonts; its neighbour then moves aside rather than covering it.
     if (optHalf->x() < optFull->geometry().right() + 4) optHalf->move(optFull->geometry().right() + 4, optHalf->y());
 
     frmHtml = makeFrame(QStringLiteral("frmHtml"), QStringLiteral("HTML or Code Only"), QString(), this);
     frmHtml->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
-    place(frmHtml, 120, 2160, 4215, 735);
+    placeTwips(frmHtml, 120, 2160, 4215, 735);
     optHtml = makeOption(QStringLiteral("optHtml"), QStringLiteral("HTML"),
                          QStringLiteral("Complete HTML document"), frmHtml);
     optHtml->setFont(arial);
-    place(optHtml, 120, 240, 855, 375);
+    placeTwips(optHtml, 120, 240, 855, 375);
     optCode = makeOption(QStringLiteral("optCode"), QStringLiteral("Code Only"),
                          QStringLiteral("HTML-insertable code"), frmHtml);
     optCode->setFont(arial);
-    place(optCode, 1680, 240, 1095, 375);
+    placeTwips(optCode, 1680, 240, 1095, 375);
 
     cmdAddEvent = makeButton(QStringLiteral("cmdAddEvent"), QStringLiteral("Add E&vents"),
                              QStringLiteral("Add events to the calendar"), this);
-    place(cmdAddEvent, 4680, 1200, 1575, 375);
+    placeTwips(cmdAddEvent, 4680, 1200, 1575, 375);
     cmdCreate = makeButton(QStringLiteral("cmdCreate"), QStringLiteral("C&reate Calendar"),
                            QStringLiteral("Generate code"), this);
-    place(cmdCreate, 4680, 1680, 1575, 375);
+    placeTwips(cmdCreate, 4680, 1680, 1575, 375);
     cmdHelp = makeButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"),
                          QStringLiteral("Access the help file"), this);
-    place(cmdHelp, 4680, 2160, 1575, 375);
+    placeTwips(cmdHelp, 4680, 2160, 1575, 375);
     cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
                          QStringLiteral("Exit to the main screen"), this);
-    place(cmdExit, 4680, 2640, 1575, 375);
+    placeTwips(cmdExit, 4680, 2640, 1575, 375);
 
     lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("Calendar Title:"), this);
     lblTitle->setFont(arialBold);
@@ -127,7 +118,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtTitle = new LineBox(QStringLiteral("txtTitle"), this);
     txtTitle->setToolTip(QStringLiteral("Enter the title of the calendar"));
     txtTitle->setText(TitlePlaceholder);
-    place(txtTitle, 1680, 3120, 4575, 495);
+    placeTwips(txtTitle, 1680, 3120, 4575, 495);
 
     lblPre = makeLabel(QStringLiteral("lblPre"), QStringLiteral("Calendar Pre Text: "), this);
     lblPre->setFont(arialBold);
@@ -138,7 +129,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtPre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPre->setText(PreTextPlaceholder);
-    place(txtPre, 1680, 3720, 4575, 1215);
+    placeTwips(txtPre, 1680, 3720, 4575, 1215);
 
     lblPost = makeLabel(QStringLiteral("lblPost"), QStringLiteral("Calendar Post Text: "), this);
     lblPost->setFont(arialBold);
@@ -149,7 +140,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtPost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPost->setText(PostTextPlaceholder);
-    place(txtPost, 1680, 5040, 4575, 1215);
+    placeTwips(txtPost, 1680, 5040, 4575, 1215);
 
     connect(cmdAddEvent, &QPushButton::clicked, this, &frmDay::cmdAddEvent_Click);
     connect(cmdCreate, &QPushButton::clicked, this, &frmDay::cmdCreate_Click);
@@ -211,18 +202,11 @@ void frmDay::cmdCreate_Click() {
     inputs.mode = optCode->isChecked() ? OutputMode::Code : OutputMode::Html;
     const QString page = DayPage(inputs);
 
-    frmData& output = run.form<frmData>();
-    output.txtData->setText(page);
-    run.unload(*this);
-    output.cmdVar->setText(BackCaption::DayCreation);
-    output.Show();
+    HandOverUnloading(*this, page, BackCaption::DayCreation);
 }
 
 void frmDay::cmdHelp_Click() {
-    frmHelp& help = program().form<frmHelp>();
-    help.cmdBack->setText(BackCaption::HelpDay);
-    hide();
-    help.Show();
+    ShowHelp(*this, BackCaption::HelpDay);
 }
 
 void frmDay::cmdExit_Click() {

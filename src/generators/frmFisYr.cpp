@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
+#include "shell/frmData.h"
+#include "shell/frmHelp.h"
 
 #include <QPushButton>
 
@@ -70,11 +72,11 @@ void frmFisYr::cmdCreate_Click() {
                           ShortestNumber(*number + 1));
     const QString title = trimBlanks(txtTitle->text());
 
-    HandOver(PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()),
+    HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()),
              BackCaption::FiscalYearCreation);
 }
 
-void frmFisYr::cmdHelp_Click() { ShowHelp(BackCaption::HelpFiscalYear); }
+void frmFisYr::cmdHelp_Click() { ShowHelp(*this, BackCaption::HelpFiscalYear); }
 
 void frmFisYr::cmdExit_Click() { ExitToMenu(); }
 

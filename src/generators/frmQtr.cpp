@@ -194,12 +194,7 @@ void frmQtr::cmdClear_Click() {
     txtYear->setText(program().desktop().Today().toString(QStringLiteral("yyyy")));
 }
 
-BorderPreset frmQtr::Border() const {
-    if (optThin->isChecked()) return BorderPreset::Thin;
-    if (optMed->isChecked()) return BorderPreset::Medium;
-    if (optThick->isChecked()) return BorderPreset::Thick;
-    return BorderPreset::None;
-}
+BorderPreset frmQtr::Border() const { return CheckedBorder(optThin, optMed, optThick); }
 
 OutputMode frmQtr::Mode() const {
     return optCode->isChecked() ? OutputMode::Code : OutputMode::Html;
@@ -239,9 +234,7 @@ void frmQtr::cmdCreate_Click() {
 
 // Help leaves this window on the screen and usable behind the help window.
 void frmQtr::cmdHelp_Click() {
-    frmHelp& help = program().form<frmHelp>();
-    help.cmdBack->setText(BackCaption::HelpQuarter);
-    help.Show();
+    ShowHelp(*this, BackCaption::HelpQuarter, CallerStays::Yes);
 }
 
 void frmQtr::cmdExit_Click() {

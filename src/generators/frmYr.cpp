@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
+#include "shell/frmData.h"
+#include "shell/frmHelp.h"
 
 #include <QPushButton>
 
@@ -60,10 +62,10 @@ void frmYr::cmdCreate_Click() {
     if (txtTitle->text().isEmpty()) txtTitle->setText(trimBlanks(txtYr->text()));
     const QString title = trimBlanks(txtTitle->text());
 
-    HandOver(PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()), BackCaption::YearCreation);
+    HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()), BackCaption::YearCreation);
 }
 
-void frmYr::cmdHelp_Click() { ShowHelp(BackCaption::HelpYear); }
+void frmYr::cmdHelp_Click() { ShowHelp(*this, BackCaption::HelpYear); }
 
 void frmYr::cmdExit_Click() { ExitToMenu(); }
 

@@ -368,10 +368,7 @@ void frmMonth::cmdRestore_Click() {
 }
 
 void frmMonth::cmdHelp_Click() {
-    frmHelp& help = program().form<frmHelp>();
-    help.cmdBack->setText(BackCaption::HelpMonth);
-    hide();
-    help.Show();
+    ShowHelp(*this, BackCaption::HelpMonth);
 }
 
 void frmMonth::cmdExit_Click() {
@@ -431,14 +428,7 @@ void frmMonth::cmdMake_Click() {
     // The colours chosen apply to this one page.
     run.unload<frmColor>();
 
-    if (optThin->isChecked())
-        in.border = BorderPreset::Thin;
-    else if (optMed->isChecked())
-        in.border = BorderPreset::Medium;
-    else if (optThick->isChecked())
-        in.border = BorderPreset::Thick;
-    else
-        in.border = BorderPreset::None;
+    in.border = CheckedBorder(optThin, optMed, optThick);
     in.txtTitle = txtTitle->text();
     in.chkBold = chkBold->isChecked();
     in.chkCenter = chkCenter->isChecked();

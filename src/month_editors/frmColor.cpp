@@ -37,16 +37,11 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
     setFont(vbFont(QStringLiteral("Arial"), 8.25));
     setFixedSize(twips(8235), twips(6660));
 
-    // A caption longer with these fonts than the place given grows to the right.
-    const auto place = [](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-        widget->resize(widget->size().expandedTo(widget->minimumSizeHint()));
-    };
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     setBackColor(*Frame1, QColor(255, 255, 128));
-    place(Frame1, 120, 1080, 6135, 5535);
+    placeTwips(Frame1, 120, 1080, 6135, 5535);
 
     for (int slot = 0; slot < ColorSlotCount; ++slot) {
         const QString caption = slot == NumericSlot   ? QStringLiteral("Numeric Colors")
@@ -55,39 +50,39 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
         chkDay[static_cast<std::size_t>(slot)] =
             makeCheck(QStringLiteral("chkDay(%1)").arg(slot), caption, QString(), this);
     }
-    place(chkDay[NumericSlot], 240, 0, 1575, 375);
-    place(chkDay[HeadingSlot], 3600, 0, 1815, 375);
+    placeTwips(chkDay[NumericSlot], 240, 0, 1575, 375);
+    placeTwips(chkDay[HeadingSlot], 3600, 0, 1815, 375);
     Label2 = makeLabel(QStringLiteral("Label2"), QString(), this);
-    place(Label2, 240, 360, 3375, 255);
+    placeTwips(Label2, 240, 360, 3375, 255);
     Label1 = makeLabel(QStringLiteral("Label1"), QString(), this);
-    place(Label1, 3600, 360, 3375, 255);
+    placeTwips(Label1, 3600, 360, 3375, 255);
     cmdResNumCol =
         makeButton(QStringLiteral("cmdResNumCol"), QStringLiteral("Reset Numeric Colors"), QString(), this);
-    place(cmdResNumCol, 240, 600, 1815, 375);
+    placeTwips(cmdResNumCol, 240, 600, 1815, 375);
     cmdResDays =
         makeButton(QStringLiteral("cmdResDays"), QStringLiteral("Reset Weekday Colors"), QString(), this);
-    place(cmdResDays, 3600, 600, 1815, 375);
+    placeTwips(cmdResDays, 3600, 600, 1815, 375);
 
     for (int k = 0; k < 7; ++k) {
         auto* box = new QLineEdit(WeekdayNames[k], this);
         box->setObjectName(QStringLiteral("txtDay(%1)").arg(k));
-        place(box, 240 + 840 * k, 1320, 855, k == 0 ? 435 : 375);
+        placeTwips(box, 240 + 840 * k, 1320, 855, k == 0 ? 435 : 375);
         txtDay[static_cast<std::size_t>(k)] = box;
     }
     for (int k = 0; k < 31; ++k) {
         auto* box = new QLineEdit(QString::number(k + 1), this);
         box->setObjectName(QStringLiteral("txtDate(%1)").arg(k));
-        place(box, 240 + 840 * (k % 7), 1680 + 960 * (k / 7), 855, 405);
+        placeTwips(box, 240 + 840 * (k % 7), 1680 + 960 * (k / 7), 855, 405);
         txtDate[static_cast<std::size_t>(k)] = box;
     }
     for (int day = 1; day <= 31; ++day) {
         QCheckBox* box = chkDay[static_cast<std::size_t>(day)];
-        place(box, 240 + 840 * ((day - 1) % 7), 2040 + 960 * ((day - 1) / 7), 855, 615);
+        placeTwips(box, 240 + 840 * ((day - 1) % 7), 2040 + 960 * ((day - 1) / 7), 855, 615);
         box->raise();
     }
 
     chkSafe = makeCheck(QStringLiteral("chkSafe"), QStringLiteral("Use Safe Colors"), QString(), this);
-    place(chkSafe, 6360, 840, 1695, 255);
+    placeTwips(chkSafe, 6360, 840, 1695, 255);
     cmdColor = makeButton(QStringLiteral("cmdColor"), QStringLiteral("Add Font Color"), QString(), this);
     cmdAddBG = makeButton(QStringLiteral("cmdAddBG"), QStringLiteral("Add BkGrnd Color"), QString(), this);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Font Colors"), QString(), this);
@@ -101,7 +96,7 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
     const std::pair<QPushButton*, int> column[] = {{cmdColor, 1200},   {cmdAddBG, 1680},  {cmdClear, 2400},
                                                    {cmdClearBG, 2880}, {cmdResAll, 3600}, {cmdClearSel, 4080},
                                                    {cmdApply, 4800},   {cmdExit, 5280}};
-    for (const auto& [button, top] : column) place(button, 6360, top, 1815, 375);
+    for (const auto& [button, top] : column) placeTwips(button, 6360, top, 1815, 375);
 
     for (int slot = 0; slot < ColorSlotCount; ++slot) {
         auto* font = new QLineEdit(DefaultFontColor, this);

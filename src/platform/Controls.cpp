@@ -1,5 +1,8 @@
 #include "platform/Controls.h"
 
+#include "platform/Twips.h"
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -96,6 +99,13 @@ void ClickFrame::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace kalivo {
 
+void placeTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget))
+        widget->resize(widget->size().expandedTo(
+            QSize(widget->sizeHint().width(), widget->minimumSizeHint().height())));
+}
+
 QFont vbFont(const QString& family, double points, bool bold, bool italic) {
     QFont font(family);
     font.setPointSizeF(points);
@@ -139,6 +149,13 @@ QCheckBox* makeCheck(const QString& name, const QString& caption, const QString&
 
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
     return named(new QGroupBox(caption, parent), name, toolTip);
+}
+
+BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick) {
+    if (thin->isChecked()) return BorderPreset::Thin;
+    if (medium->isChecked()) return BorderPreset::Medium;
+    if (thick->isChecked()) return BorderPreset::Thick;
+    return BorderPreset::None;
 }
 
 QComboBox* makeCombo(const QString& name, const QStringList& items, const QString& toolTip, QWidget* parent) {

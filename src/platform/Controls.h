@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/BorderPreset.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -81,6 +83,11 @@ void setForeColor(QWidget& widget, const QColor& color);
 
 namespace kalivo {
 
+// Places a control where its window's design puts it, in twips. A button or a
+// label whose caption needs more room with the fonts installed grows to the
+// right (and down), so nothing is clipped.
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
 // A font as the windows name it: family, size in points, bold, italic.
 QFont vbFont(const QString& family, double points, bool bold = false, bool italic = false);
 
@@ -94,6 +101,9 @@ QGroupBox* makeFrame(const QString& name, const QString& caption, const QString&
 // An editable list box: the user picks an entry or types any text, which is
 // kept as typed (no completion from the list: "3" must not become "30") and
 // not added to the list.
+// The BorderPreset of the border option that is on; None when none is.
+BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick);
+
 QComboBox* makeCombo(const QString& name, const QStringList& items, const QString& toolTip, QWidget* parent);
 
 }  // namespace kalivo

@@ -69,6 +69,15 @@ frmData::frmData(Program& program) : Form(program, QStringLiteral("frmData")) {
 
 bool frmData::saveTo(const QString& path, const QString& text) { return SaveTextFileOrSay(program(), path, text); }
 
+void HandOverUnloading(Form& generator, const QString& page, const QString& backCaption) {
+    Program& run = generator.program();
+    frmData& output = run.form<frmData>();
+    output.txtData->setText(page);
+    run.unload(generator);
+    output.cmdVar->setText(backCaption);
+    output.Show();
+}
+
 void frmData::cmdSave_Click() {
     const bool monthPage = cmdVar->text() == BackCaption::MonthCreation;
     Desktop& desktop = program().desktop();
@@ -106,10 +115,7 @@ void frmData::cmdPrint_Click() {
 }
 
 void frmData::cmdHelp_Click() {
-    frmHelp& help = program().form<frmHelp>();
-    help.cmdBack->setText(BackCaption::HelpData);
-    hide();
-    help.Show();
+    ShowHelp(*this, BackCaption::HelpData);
 }
 
 void frmData::cmdVar_Click() {

@@ -45,4 +45,9 @@ private:
     bool saveTo(const QString& path, const QString& text);
 };
 
+// The hand-over of the generators that unload themselves (single day, year,
+// fiscal year): the page, the generator unloaded, its back caption, the output
+// window shown.
+void HandOverUnloading(Form& generator, const QString& page, const QString& backCaption);
+
 }  // namespace kalivo

@@ -74,6 +74,13 @@ void frmHelp::Form_Load() {
                      MsgButtons::OK, MsgIcon::Information);
 }
 
+void ShowHelp(Form& caller, const QString& backCaption, CallerStays stays) {
+    frmHelp& help = caller.program().form<frmHelp>();
+    help.cmdBack->setText(backCaption);
+    if (stays == CallerStays::No) caller.hide();
+    help.Show();
+}
+
 void frmHelp::cmdBack_Click() {
     const QString caption = cmdBack->text();
     if (caption == BackCaption::HelpData) {

@@ -34,4 +34,10 @@ protected:
     void TitleBarClose() override;
 };
 
+// Opens the help window for a caller: its back caption into frmHelp.cmdBack
+// (the first access creates the window, which loads the document), the caller
+// hidden unless it stays on the screen behind help, then help shown.
+enum class CallerStays { No, Yes };
+void ShowHelp(Form& caller, const QString& backCaption, CallerStays stays = CallerStays::No);
+
 }  // namespace kalivo
