@@ -512,6 +512,20 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     EXPECT_TRUE(data.isVisible());
 }
 
+// An editor's byte-order mark and blanks before the document are not shown, and
+// a code page of two bytes a character does not garble the plain text.
+TEST_F(ShellFlow, HelpShowsADocumentSavedWithAByteOrderMarkAndAWideCodePage) {
+    QTemporaryDir folder;
+    QFile document(folder.filePath(QStringLiteral("hilfe.rtf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("\xEF\xBB\xBF \r\n{\\rtf1\\ansi\\ansicpg1200 {\\b Hello} world\\par caf\\'e9}");
+    document.close();
+    program.HelpFolders = {folder.path()};
+
+    click(openYearWindow(), QStringLiteral("cmdHelp"));
+    EXPECT_EQ(program.form<frmHelp>().txtHelp->toPlainText(), QStringLiteral("Hello world\ncaf\u00E9"));
+}
+
 TEST_F(ShellFlow, HelpBackWithAnUnknownCaptionDoesNothingAndExitStillGoesHome) {
     frmHelp& help = program.form<frmHelp>();
     help.cmdBack->setText(QStringLiteral("Back to Nowhere"));
