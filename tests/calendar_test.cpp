@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QStringList>
 
-#include <cmath>
 #include <limits>
 
 using namespace kalivo;
@@ -294,18 +293,25 @@ TEST(LoadYear, FillsOnlyTheFourEntriesOfItsType) {
 }
 
 TEST(YearNumber, AcceptsOnlyPlainDecimalNumbers) {
+    // Accepted texts with the number they hold in its shortest form.
     struct Case {
         QString text;
-        std::optional<double> number;
+        std::optional<QString> number;
     };
     const Case cases[] = {
-        {QStringLiteral("1998"), 1998.0},
-        {QStringLiteral(" 1998 "), 1998.0},
-        {QStringLiteral("1998.5"), 1998.5},
-        {QStringLiteral("-1"), -1.0},
-        {QStringLiteral("+7"), 7.0},
-        {QStringLiteral("0098"), 98.0},
-        {QStringLiteral("  -0.25"), -0.25},
+        {QStringLiteral("1998"), QStringLiteral("1998")},
+        {QStringLiteral(" 1998 "), QStringLiteral("1998")},
+        {QStringLiteral("1998.5"), QStringLiteral("1998.5")},
+        {QStringLiteral("-1"), QStringLiteral("-1")},
+        {QStringLiteral("+7"), QStringLiteral("7")},
+        {QStringLiteral("0098"), QStringLiteral("98")},
+        {QStringLiteral("  -0.25"), QStringLiteral("-0.25")},
+        {QStringLiteral("1998.50"), QStringLiteral("1998.5")},
+        {QStringLiteral("1998.000"), QStringLiteral("1998")},
+        {QStringLiteral("000"), QStringLiteral("0")},
+        {QStringLiteral("-0.00"), QStringLiteral("0")},
+        {QStringLiteral("0.0012"), QStringLiteral("0.0012")},
+        {QStringLiteral("1998.1234567890123456789"), QStringLiteral("1998.1234567890123456789")},
         {QString(), std::nullopt},
         {QStringLiteral("   "), std::nullopt},
         {QStringLiteral("abc"), std::nullopt},
@@ -327,75 +333,106 @@ TEST(YearNumber, AcceptsOnlyPlainDecimalNumbers) {
         {QString::fromUtf8("\u0661\u0669\u0669\u0668"), std::nullopt},  // Arabic-Indic digits
         {QString::fromUtf8("\u00a01998"), std::nullopt},                // no-break space
     };
-    for (const auto& c : cases) EXPECT_EQ(YearNumber(c.text), c.number) << c.text.toStdString();
+    for (const auto& c : cases) {
+        const auto number = YearNumber(c.text);
+        EXPECT_EQ(number ? std::optional<QString>(ShortestNumber(*number)) : std::nullopt, c.number)
+            << c.text.toStdString();
+    }
 }
 
 TEST(YearNumber, HugeAndTinyDigitStrings) {
-    EXPECT_FALSE(YearNumber(QStringLiteral("1") + QString(400, u'0')).has_value());
-    EXPECT_EQ(YearNumber(QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1")), 0.0);
-    EXPECT_EQ(YearFromText(QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1")), std::int16_t{0});
+    EXPECT_FALSE(YearFromText(QStringLiteral("1") + QString(400, u'0')).has_value());
+    const QString tiny = QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1");
+    EXPECT_EQ(ShortestNumber(*YearNumber(tiny)), tiny);
+    EXPECT_EQ(YearFromText(tiny), std::int16_t{0});
+    EXPECT_EQ(YearFromText(QStringLiteral("0.5") + QString(400, u'0') + QStringLiteral("1")),
+              std::int16_t{1});
     EXPECT_FALSE(YearFromText(QStringLiteral("99999999999999999999")).has_value());
 }
 
+// Rounded on the digits as typed: a double would take the long texts below for
+// exact halves and round them the wrong way.
 TEST(RoundYear, HalvesGoToTheEvenNeighbourWithinSixteenBits) {
     struct Case {
-        double number;
+        const char* text;
         std::optional<std::int16_t> year;
     };
     const Case cases[] = {
-        {2023.5, 2024},
-        {2024.5, 2024},
-        {1998.5, 1998},
-        {1999.5, 2000},
-        {1998.4, 1998},
-        {1998.6, 1999},
-        {-0.5, 0},
-        {-1.5, -2},
-        {-2.5, -2},
-        {32767.0, 32767},
-        {32767.4, 32767},
-        {32767.5, std::nullopt},
-        {32768.0, std::nullopt},
-        {-32768.0, -32768},
-        {-32768.5, -32768},
-        {-32768.6, std::nullopt},
-        {1e300, std::nullopt},
-        {std::nan(""), std::nullopt},
-        {INFINITY, std::nullopt},
-        {-INFINITY, std::nullopt},
+        {"2023.5", 2024},
+        {"2024.5", 2024},
+        {"1998.5", 1998},
+        {"1999.5", 2000},
+        {"1998.50", 1998},
+        {"1998.4", 1998},
+        {"1998.6", 1999},
+        {"1998.49", 1998},
+        {"1998.51", 1999},
+        {"2024.5000000000000000001", 2025},
+        {"2023.4999999999999999999", 2023},
+        {"32767.49999999999999999", 32767},
+        {"-0.5", 0},
+        {"-1.5", -2},
+        {"-2.5", -2},
+        {"-2.5000000000000000001", -3},
+        {"32767", 32767},
+        {"32767.4", 32767},
+        {"32767.5", std::nullopt},
+        {"32768", std::nullopt},
+        {"-32768", -32768},
+        {"-32768.5", -32768},
+        {"-32768.50000000000000001", std::nullopt},
+        {"-32768.6", std::nullopt},
+        {"00032767", 32767},
+        {"99999", std::nullopt},
+        {"100000", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundYear(c.number), c.year) << c.number;
+    for (const auto& c : cases) EXPECT_EQ(YearFromText(QString::fromLatin1(c.text)), c.year) << c.text;
 }
 
 TEST(YearFromText, RefusesTheYearAfterTheLast) {
     EXPECT_EQ(YearFromText(QStringLiteral("32767")), std::int16_t{32767});
     // What a fiscal year beginning in 32767 would need as its second year.
-    EXPECT_FALSE(RoundYear(*YearNumber(QStringLiteral("32767")) + 1).has_value());
+    EXPECT_FALSE(RoundYear(PlusOne(*YearNumber(QStringLiteral("32767")))).has_value());
+    EXPECT_EQ(RoundYear(PlusOne(*YearNumber(QStringLiteral("32766.49999999999999999")))),
+              std::int16_t{32767});
     EXPECT_FALSE(YearFromText(QString()).has_value());
     EXPECT_EQ(YearFromText(QStringLiteral(" 1998 ")), std::int16_t{1998});
     EXPECT_EQ(YearFromText(QStringLiteral("1998.5")), std::int16_t{1998});
-    EXPECT_EQ(RoundYear(*YearNumber(QStringLiteral("1998.5")) + 1), std::int16_t{2000});
+    EXPECT_EQ(RoundYear(PlusOne(*YearNumber(QStringLiteral("1998.5")))), std::int16_t{2000});
 }
 
-TEST(ShortestNumber, WritesNoMoreDigitsThanNeeded) {
+TEST(PlusOne, AddsOneOnTheDigitsAsTyped) {
     struct Case {
-        double number;
         const char* text;
+        const char* plusOne;
     };
     const Case cases[] = {
-        {1999.0, "1999"},
-        {1999.5, "1999.5"},
-        {1998.1 + 1, "1999.1"},
-        {0.1 + 0.2, "0.3"},
-        {-1.0, "-1"},
-        {0.0, "0"},
-        {-0.0, "0"},
-        {32768.0, "32768"},
-        {-32767.25, "-32767.25"},
-        {1.00000001, "1.00000001"},
-        {1e-8, "0.00000001"},
-        {100000.0, "100000"},
-        {1e20, "100000000000000000000"},
+        {"1998", "1999"},
+        {"1998.5", "1999.5"},
+        {"1998.1", "1999.1"},
+        {"1998.1234567890123456789", "1999.1234567890123456789"},
+        {"1999.9", "2000.9"},
+        {"9999", "10000"},
+        {"99999999999999999999.5", "100000000000000000000.5"},
+        {"32767", "32768"},
+        {"0", "1"},
+        {"-0", "1"},
+        {"+7", "8"},
+        {"0098", "99"},
+        {"1998.50", "1999.5"},
+        {"0.00000001", "1.00000001"},
+        {"-1", "0"},
+        {"-2", "-1"},
+        {"-1.5", "-0.5"},
+        {"-1000.25", "-999.25"},
+        {"-0.5", "0.5"},
+        {"-0.25", "0.75"},
+        {"-0.05", "0.95"},
+        {"-0.99", "0.01"},
+        {"-0.001", "0.999"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ShortestNumber(c.number), QString::fromLatin1(c.text)) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortestNumber(PlusOne(*YearNumber(QString::fromLatin1(c.text)))),
+                  QString::fromLatin1(c.plusOne))
+            << c.text;
 }

@@ -264,6 +264,40 @@ TEST_F(MonthWindow, AnEmptyTitleTakesTheMonthAndYearAndTheBackButtonEmptiesItAga
     EXPECT_EQ(month.txtYear->text(), QStringLiteral("2026"));
 }
 
+// The default title joins the month box and the year box as they stand, neither
+// trimmed nor validated, and only an empty title box receives it: a box of
+// blanks keeps them and gives an empty title and heading.
+TEST_F(MonthWindow, AnEmptyTitleBoxAloneTakesTheMonthAndYearAsTheyStand) {
+    struct Case {
+        QString month, year, typed, box, page;
+    };
+    const Case cases[] = {
+        {QStringLiteral("June"), QStringLiteral("1999"), QString(), QStringLiteral("June 1999"),
+         QStringLiteral("June 1999")},
+        {QStringLiteral(" June "), QStringLiteral(" 1999 "), QString(), QStringLiteral(" June   1999 "),
+         QStringLiteral("June   1999")},
+        {QStringLiteral("June"), QStringLiteral("1998.5"), QString(), QStringLiteral("June 1998.5"),
+         QStringLiteral("June 1998.5")},
+        {QStringLiteral("June"), QStringLiteral("1999"), QStringLiteral("   "), QStringLiteral("   "),
+         QString()},
+    };
+    frmMonth& month = openMonth();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.toStdString());
+        month.cboMonth->setCurrentText(c.month);
+        month.txtYear->setText(c.year);
+        month.txtTitle->setText(c.typed);
+        make(month);
+        EXPECT_EQ(month.txtTitle->text(), c.box);
+        EXPECT_TRUE(page().startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>") + c.page +
+                                      QStringLiteral("</TITLE></HEAD>\r\n<BODY BGCOLOR=\"white\">\r\n<H1>") +
+                                      c.page + QStringLiteral("</H1>\r\n")))
+            << page().left(120).toStdString();
+        click(program.form<frmData>(), QStringLiteral("cmdVar"));
+        ASSERT_TRUE(month.isVisible());
+    }
+}
+
 // Every input of the sample page set in the month window and its editors, as
 // the user (or an import) leaves them; the page and the backup text must be
 // the sample's.

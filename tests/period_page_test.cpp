@@ -39,7 +39,7 @@ std::optional<QString> fiscalPage(const QString& yearText, BorderPreset border, 
     const auto number = YearNumber(yearText);
     if (!number) return std::nullopt;
     const auto year = RoundYear(*number);
-    const auto next = RoundYear(*number + 1);
+    const auto next = RoundYear(PlusOne(*number));
     if (!year || !next) return std::nullopt;
     modCalDec tables;
     const int t = tables.FindYearType(*year);
@@ -49,7 +49,7 @@ std::optional<QString> fiscalPage(const QString& yearText, BorderPreset border, 
     const auto& first = tables.QuarterRowTable[static_cast<std::size_t>(t)];
     const auto& second = tables.QuarterRowTable[static_cast<std::size_t>(u)];
     const QString title =
-        QStringLiteral("Fiscal Year ") + yearText + QStringLiteral(" - ") + ShortestNumber(*number + 1);
+        QStringLiteral("Fiscal Year ") + yearText + QStringLiteral(" - ") + ShortestNumber(PlusOne(*number));
     return PeriodPage(trimBlanks(title), borderNumbers(border),
                       PeriodRows({first[4], second[1], second[2], second[3]}), mode);
 }

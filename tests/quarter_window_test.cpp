@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 #include "support/Flow.h"
+#include "support/Painted.h"
 
 #include "generators/frmQtr.h"
 #include "platform/Controls.h"
@@ -114,6 +115,24 @@ TEST_F(QuarterWindow, ControlsCarryTheirCaptionsAndTooltips) {
     EXPECT_TRUE(w.optHtml->isChecked());
     EXPECT_EQ(enabledPattern(w), QStringLiteral("11111111"));
     EXPECT_EQ(checkedPattern(w), QStringLiteral("00000000"));
+}
+
+// The window, its labels, frames, option buttons and check boxes show its back
+// colour; the style shades the inside of a frame faintly, by a few steps at most.
+TEST_F(QuarterWindow, ItsControlsShowTheWindowsBackColour) {
+    frmQtr& w = openQuarterWindow();
+    const QColor color(192, 255, 192);
+    const QWidget* plain[] = {&w,       w.lblTitle, w.lblYear, w.lblMultiQtr,
+                              w.optMQ1, w.optMQ2,   w.optMQ3,  w.optMQ4};
+    for (const QWidget* part : plain)
+        EXPECT_EQ(paintedBackColor(w, *part), color) << part->objectName().toStdString();
+    const QWidget* framed[] = {w.fraQtr,  w.optSQ1,  w.optSQ2,    w.optSQ3,  w.optSQ4, w.frmHtml,
+                               w.optHtml, w.optCode, w.frmBorder, w.optThin, w.optMed, w.optThick};
+    for (const QWidget* part : framed) {
+        const QColor painted = paintedBackColor(w, *part);
+        EXPECT_TRUE(nearColor(painted, color, 4))
+            << part->objectName().toStdString() << " shows " << painted.name().toStdString();
+    }
 }
 
 TEST_F(QuarterWindow, PagesOf1998) {

@@ -102,6 +102,50 @@ TEST(RtfReader, GivesThePlainTextOfEachDocument) {
     for (const Case& c : cases) EXPECT_EQ(parse(c.input).plainText(), c.text) << c.name;
 }
 
+TEST(RtfReader, SkipsAByteOrderMarkAndBlanksBeforeTheHeader) {
+    struct Case {
+        const char* name;
+        std::string input;
+        QString text;
+    };
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF{\\rtf1 Hello}", u"Hello"_s},
+        {"blanks and line ends", "  \r\n\t {\\rtf1 Hello}", u"Hello"_s},
+        {"byte-order mark, then blanks", "\xEF\xBB\xBF \r\n{\\rtf1 a\\par b}", u"a\nb"_s},
+        {"blanks inside the document stay", "\xEF\xBB\xBF{\\rtf1   a  b}", u"  a  b"_s},
+        {"a mark before other text is no RTF", "\xEF\xBB\xBF x {\\rtf1 y}", u" x {\\rtf1 y}"_s},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.input).plainText(), c.text) << c.name;
+
+    // Nothing of the mark is left to open the first paragraph with a run of its own.
+    const RtfDocument doc = parse("\xEF\xBB\xBF  {\\rtf1 {\\b Title}\\par}");
+    ASSERT_EQ(doc.paragraphs.size(), 1);
+    ASSERT_EQ(doc.paragraphs.constFirst().runs.size(), 1);
+    EXPECT_TRUE(doc.paragraphs.constFirst().runs.constFirst().bold);
+}
+
+TEST(RtfReader, TheCodePageNamesOnlyTheBytesAboveAscii) {
+    struct Case {
+        const char* name;
+        std::string input;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Cyrillic, with ASCII around it", "{\\rtf1\\ansi\\ansicpg1251 Hello \\'e9\\'f2 world}",
+         u"Hello \u0439\u0442 world"_s},
+        {"Central European by its ISO number", "{\\rtf1\\ansicpg28592 z\\'b1b}", u"z\u0105b"_s},
+        {"the PC's code page", "{\\rtf1\\pc caf\\'82}", u"caf\u00E9"_s},
+        {"the Macintosh code page", "{\\rtf1\\mac caf\\'8e}", u"caf\u00E9"_s},
+        {"UTF-16 is not read byte by byte: Windows-1252", "{\\rtf1\\ansi\\ansicpg1200 Hello world \\'e9}",
+         u"Hello world \u00E9"_s},
+        {"EBCDIC keeps no ASCII: Windows-1252", "{\\rtf1\\ansicpg37 Hello \\'c1}", u"Hello \u00C1"_s},
+        {"an unknown code page: Windows-1252", "{\\rtf1\\ansicpg99999 Hello \\'80}", u"Hello \u20AC"_s},
+        {"back from a code page to Windows-1252", "{\\rtf1\\ansicpg1251 \\'e9\\ansi \\'e9}",
+         u"\u0439\u00E9"_s},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.input).plainText(), c.text) << c.name;
+}
+
 TEST(RtfReader, ReadsCharacterAttributesAndRestoresThemAfterGroups) {
     const RtfDocument doc = parse(
         "{\\rtf1 alpha {\\b bravo {\\i charlie} delta} echo \\i foxtrot\\i0  golf \\ul hotel\\ulnone  india "

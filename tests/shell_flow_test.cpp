@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 #include "support/Flow.h"
+#include "support/Painted.h"
 
 #include "generators/frmFisYr.h"
 #include "generators/frmYr.h"
@@ -12,12 +13,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <array>
+#include <vector>
 
 namespace kalivo::testing {
 namespace {
@@ -43,11 +48,60 @@ protected:
         return program.form<frmYr>();
     }
 
+    // The fiscal-year window from the main menu, as the user reaches it.
+    frmFisYr& openFiscalWindow() {
+        program.form<frmKalivo>().Show();
+        click(program.form<frmKalivo>(), QStringLiteral("cmdFis"));
+        return program.form<frmFisYr>();
+    }
+
     void closeThroughTitleBar(QWidget& window) {
         QCloseEvent event;
         QApplication::sendEvent(&window, &event);
     }
+
+    // Checks each control's caption (a frame's title) and tooltip.
+    void checkCaptionsAndTips(QWidget& window, const std::vector<std::array<const char*, 3>>& cases) {
+        for (const auto& [name, caption, tip] : cases) {
+            QWidget* widget = control(window, QString::fromLatin1(name));
+            if (!widget) continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+            if (auto* box = qobject_cast<LineBox*>(widget)) text = box->text();
+            if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
+            EXPECT_EQ(text, QString::fromLatin1(caption)) << name;
+            EXPECT_EQ(widget->toolTip(), QString::fromLatin1(tip)) << name;
+        }
+    }
+
+    // The window, its labels, frames and option buttons show its back colour.
+    // The style shades the inside of a frame faintly, by a few steps at most.
+    void checkBackColor(PeriodWindow& window, const QColor& color) {
+        const QWidget* plain[] = {&window, window.lblTitle, window.lblYear};
+        for (const QWidget* part : plain)
+            EXPECT_EQ(paintedBackColor(window, *part), color) << part->objectName().toStdString();
+        const QWidget* framed[] = {window.frmHtml, window.optHtml, window.optCode, window.frmBorder,
+                                   window.optThin, window.optMed,  window.optThick};
+        for (const QWidget* part : framed) {
+            const QColor painted = paintedBackColor(window, *part);
+            EXPECT_TRUE(nearColor(painted, color, 4))
+                << part->objectName().toStdString() << " shows " << painted.name().toStdString();
+        }
+    }
 };
+
+// The page of the fiscal-year fixtures under another title, with October to
+// December from one fixture and January to September from another.
+QString fiscalPage(const QString& title, const QString& octoberFrom, const QString& januaryFrom) {
+    const QString january = QStringLiteral("<tr><th><font size=5>January");
+    const QString first = fixtureText(QStringLiteral("period/fiscal-%1.htm").arg(octoberFrom));
+    const QString second = fixtureText(QStringLiteral("period/fiscal-%1.htm").arg(januaryFrom));
+    QString page = first.left(first.indexOf(january)) + second.mid(second.indexOf(january));
+    const QString fixtureTitle =
+        QStringLiteral("Fiscal Year %1 - %2").arg(octoberFrom).arg(octoberFrom.toInt() + 1);
+    return page.replace(fixtureTitle, title);
+}
 
 TEST_F(ShellFlow, StartUpMessageComesBeforeTheSplash) {
     frmSplash& splash = startProgram();
@@ -188,16 +242,81 @@ TEST_F(ShellFlow, FiscalTitleKeepsTheYearAsTyped) {
     }
 }
 
+// The following year is N + 1 rounded, N + 1 taken on the digits as typed: the
+// title shows it, and its rounding gives January to September.
+TEST_F(ShellFlow, FiscalYearEndsInTheYearOfNPlusOneRounded) {
+    struct Case {
+        const char* year;
+        const char* title;
+        const char* octoberFrom;
+        const char* januaryFrom;
+    };
+    const Case cases[] = {
+        {"1998.5", "Fiscal Year 1998.5 - 1999.5", "1998", "1999"},
+        {"1998.4999999999999999999", "Fiscal Year 1998.4999999999999999999 - 1999.4999999999999999999",
+         "1998", "1998"},
+        {"1997.5000000000000000001", "Fiscal Year 1997.5000000000000000001 - 1998.5000000000000000001",
+         "1998", "1998"},
+        {"1998.1234567890123456789", "Fiscal Year 1998.1234567890123456789 - 1999.1234567890123456789",
+         "1998", "1998"},
+        {"1998.50", "Fiscal Year 1998.50 - 1999.5", "1998", "1999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        frmFisYr& fiscal = openFiscalWindow();
+        fiscal.txtFisYr->setText(QString::fromLatin1(c.year));
+        click(fiscal, QStringLiteral("cmdCreate"));
+        frmData& data = program.form<frmData>();
+        ASSERT_TRUE(data.isVisible());
+        // January to September of 2000 are the last rows of the 1999 fixture.
+        EXPECT_EQ(data.txtData->Text(),
+                  fiscalPage(QString::fromLatin1(c.title), QString::fromLatin1(c.octoberFrom),
+                             QString::fromLatin1(c.januaryFrom)));
+        click(data, QStringLiteral("cmdExit"));
+    }
+}
+
+// A title box of blanks is no empty box: it receives no default title, and the
+// page's title and heading are empty.
+TEST_F(ShellFlow, ATitleOfBlanksGivesAnEmptyPageTitle) {
+    struct Case {
+        bool fiscal;
+        const char* fixture;
+        const char* fixtureTitle;
+    };
+    const Case cases[] = {
+        {false, "period/year-1998.htm", "1998"},
+        {true, "period/fiscal-1998.htm", "Fiscal Year 1998 - 1999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        PeriodWindow& window = c.fiscal ? static_cast<PeriodWindow&>(openFiscalWindow())
+                                        : static_cast<PeriodWindow&>(openYearWindow());
+        window.yearBox->setText(QStringLiteral("1998"));
+        window.txtTitle->setText(QStringLiteral("   "));
+        click(window, QStringLiteral("cmdCreate"));
+        const QString title = QString::fromLatin1(c.fixtureTitle);
+        const QString expected = fixtureText(QString::fromLatin1(c.fixture))
+                                     .replace(QStringLiteral("<TITLE>") + title, QStringLiteral("<TITLE>"))
+                                     .replace(QStringLiteral("<H1>") + title, QStringLiteral("<H1>"));
+        EXPECT_EQ(program.form<frmData>().txtData->Text(), expected);
+        click(program.form<frmData>(), QStringLiteral("cmdExit"));
+    }
+}
+
 TEST_F(ShellFlow, UnusableYearsAreRefusedAndChangeNothing) {
     struct Case {
         bool fiscal;
         const char* year;
         bool refused;
     };
+    // The years are rounded on their digits, so the long fractions are no halves.
     const Case cases[] = {
         {false, "", true},       {false, "abcd", true},  {false, "32767", false},
         {true, "32767", true},   {true, "", true},       {false, "1,998", true},
         {false, "-32768", false}, {false, "32767.6", true},
+        {false, "32767.49999999999999999", false}, {false, "-32768.50000000000000001", true},
+        {true, "32766.49999999999999999", false},  {true, "32766.5", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fiscal ? "fiscal " : "year ") + c.year);
@@ -252,6 +371,76 @@ TEST_F(ShellFlow, YearWindowExitReleasesTablesAndShowsTheMenu) {
     EXPECT_FALSE(program.isLoaded<frmYr>());
     EXPECT_FALSE(program.tables.YearRefTable[2].has_value());
     EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+// Exit empties both tables the window's pages fill, whatever an earlier page
+// left in them.
+TEST_F(ShellFlow, ExitOfTheYearWindowsReleasesBothTables) {
+    for (const bool fiscal : {false, true}) {
+        SCOPED_TRACE(fiscal ? "fiscal-year window" : "year window");
+        const auto open = [&]() -> PeriodWindow& {
+            return fiscal ? static_cast<PeriodWindow&>(openFiscalWindow())
+                          : static_cast<PeriodWindow&>(openYearWindow());
+        };
+        click(open(), QStringLiteral("cmdCreate"));
+        click(program.form<frmData>(), QStringLiteral("cmdVar"));
+        PeriodWindow& window = fiscal ? static_cast<PeriodWindow&>(program.form<frmFisYr>())
+                                      : static_cast<PeriodWindow&>(program.form<frmYr>());
+        ASSERT_TRUE(window.isVisible());
+        ASSERT_FALSE(program.tables.QuarterRowTable[5][4].isEmpty()) << "the page of 1998 filled its rows";
+
+        click(window, QStringLiteral("cmdExit"));
+        EXPECT_TRUE(program.isVisible<frmKalivo>());
+        for (const auto& entry : program.tables.YearRefTable) EXPECT_FALSE(entry.has_value());
+        for (const auto& type : program.tables.QuarterRowTable)
+            for (const QString& row : type) EXPECT_TRUE(row.isEmpty());
+    }
+}
+
+TEST_F(ShellFlow, YearWindowCarriesItsCaptionsTooltipsAndBackColour) {
+    frmYr& year = openYearWindow();
+    EXPECT_EQ(year.windowTitle(), QStringLiteral("Kalivo - Year"));
+    checkCaptionsAndTips(year,
+                         {
+                             {"lblTitle", "Title: ", ""},
+                             {"txtTitle", "", "Enter the title for the document"},
+                             {"lblYear", "Year: ", ""},
+                             {"txtYr", "1998", "Enter the year for the calendar you wish to generate"},
+                             {"frmHtml", "HTML or Code",
+                              "Create code as either full HTML or as Code to insert into an HTML Document"},
+                             {"optHtml", "HTML", ""},
+                             {"optCode", "Code Only", ""},
+                             {"frmBorder", "Border", "Select a border size for the calendar"},
+                             {"optThin", "Thin", ""},
+                             {"optMed", "Medium", ""},
+                             {"optThick", "Thick", ""},
+                             {"cmdCreate", "C&reate", "Generate the file"},
+                             {"cmdHelp", "Help", "Go to the help file"},
+                             {"cmdExit", "E&xit", "Exit back to the main screen"},
+                         });
+    checkBackColor(year, QColor(128, 255, 255));
+}
+
+TEST_F(ShellFlow, FiscalYearWindowCarriesItsCaptionsTooltipsAndBackColour) {
+    frmFisYr& fiscal = openFiscalWindow();
+    EXPECT_EQ(fiscal.windowTitle(), QStringLiteral("Kalivo - Fiscal Year"));
+    checkCaptionsAndTips(fiscal, {
+                                     {"lblTitle", "Title:", ""},
+                                     {"txtTitle", "", "Enter the title of the calendar"},
+                                     {"lblYear", "Fiscal Year: ", ""},
+                                     {"txtFisYr", "1998", "Enter the fiscal year"},
+                                     {"frmHtml", "HTML or Code", ""},
+                                     {"optHtml", "HTML", "Complete HTML file"},
+                                     {"optCode", "Code Only", "HTML-insertable code"},
+                                     {"frmBorder", "Border", ""},
+                                     {"optThin", "Thin", "Small border"},
+                                     {"optMed", "Medium", "Medium border"},
+                                     {"optThick", "Thick", "Big border"},
+                                     {"cmdCreate", "C&reate", "Generate the code"},
+                                     {"cmdHelp", "Help", "Access the help file"},
+                                     {"cmdExit", "E&xit", "Exit to the main screen"},
+                                 });
+    checkBackColor(fiscal, QColor(255, 255, 192));
 }
 
 TEST_F(ShellFlow, HelpFromTheOutputWindowThenBackAndExit) {
@@ -321,6 +510,20 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     EXPECT_TRUE(help.txtHelp->toPlainText().isEmpty());
     click(help, QStringLiteral("cmdBack"));
     EXPECT_TRUE(data.isVisible());
+}
+
+// An editor's byte-order mark and blanks before the document are not shown, and
+// a code page of two bytes a character does not garble the plain text.
+TEST_F(ShellFlow, HelpShowsADocumentSavedWithAByteOrderMarkAndAWideCodePage) {
+    QTemporaryDir folder;
+    QFile document(folder.filePath(QStringLiteral("hilfe.rtf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("\xEF\xBB\xBF \r\n{\\rtf1\\ansi\\ansicpg1200 {\\b Hello} world\\par caf\\'e9}");
+    document.close();
+    program.HelpFolders = {folder.path()};
+
+    click(openYearWindow(), QStringLiteral("cmdHelp"));
+    EXPECT_EQ(program.form<frmHelp>().txtHelp->toPlainText(), QStringLiteral("Hello world\ncaf\u00E9"));
 }
 
 TEST_F(ShellFlow, HelpBackWithAnUnknownCaptionDoesNothingAndExitStillGoesHome) {

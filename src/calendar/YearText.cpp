@@ -1,9 +1,6 @@
 #include "calendar/YearText.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
-#include <string>
 
 namespace kalivo {
 
@@ -13,9 +10,34 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// A string of decimal digits plus one, with its carry.
+std::string incremented(std::string digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return '1' + digits;
+}
+
+// A string of decimal digits above zero, minus one, without leading zeros.
+std::string decremented(std::string digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '0') {
+            --digits[i];
+            break;
+        }
+        digits[i] = '9';
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : digits.substr(first);
+}
+
 }  // namespace
 
-std::optional<double> YearNumber(const QString& text) {
+std::optional<DecimalNumber> YearNumber(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == u' ') ++begin;
@@ -23,85 +45,79 @@ std::optional<double> YearNumber(const QString& text) {
 
     // Checked here rather than left to a number parser, which would also take
     // exponents, hexadecimal, "inf", locale digits or group separators.
-    std::string ascii;
-    ascii.reserve(static_cast<std::size_t>(end - begin));
     qsizetype i = begin;
-    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        if (text.at(i) == u'-') ascii += '-';
-        ++i;
-    }
-    const qsizetype intBegin = i;
-    while (i < end && isAsciiDigit(text.at(i))) ascii += static_cast<char>(text.at(i++).unicode());
-    if (i == intBegin) return std::nullopt;
-    bool intPartZero = true;
-    for (qsizetype k = intBegin; k < i; ++k)
-        if (text.at(k) != u'0') intPartZero = false;
+    bool minus = false;
+    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) minus = text.at(i++) == u'-';
+    std::string whole;
+    while (i < end && isAsciiDigit(text.at(i))) whole += static_cast<char>(text.at(i++).unicode());
+    if (whole.empty()) return std::nullopt;
+    std::string fraction;
     if (i < end && text.at(i) == u'.') {
-        ascii += '.';
-        const qsizetype fracBegin = ++i;
-        while (i < end && isAsciiDigit(text.at(i))) ascii += static_cast<char>(text.at(i++).unicode());
-        if (i == fracBegin) return std::nullopt;
+        ++i;
+        while (i < end && isAsciiDigit(text.at(i))) fraction += static_cast<char>(text.at(i++).unicode());
+        if (fraction.empty()) return std::nullopt;
     }
     if (i != end) return std::nullopt;
 
-    // from_chars ignores the locale the application runs under, so "." is
-    // always the decimal point.
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Far too many digits either way: below the smallest double it is zero
-        // for every purpose here, above the largest it is no year at all.
-        if (!intPartZero) return std::nullopt;
-        return ascii.front() == '-' ? -0.0 : 0.0;
-    }
-    if (ec != std::errc() || ptr != ascii.data() + ascii.size()) return std::nullopt;
-    return value;
+    DecimalNumber number;
+    const std::size_t firstDigit = whole.find_first_not_of('0');
+    if (firstDigit != std::string::npos) number.whole = whole.substr(firstDigit);
+    const std::size_t lastDigit = fraction.find_last_not_of('0');
+    if (lastDigit != std::string::npos) number.fraction = fraction.substr(0, lastDigit + 1);
+    number.negative = minus && !(number.whole == "0" && number.fraction.empty());
+    return number;
 }
 
-std::optional<std::int16_t> RoundYear(double number) {
-    if (!std::isfinite(number)) return std::nullopt;
-    // nearbyint follows the current rounding mode, to nearest with ties to even
-    // unless someone changed it.
-    const double rounded = std::nearbyint(number);
-    if (rounded < std::numeric_limits<std::int16_t>::min() ||
-        rounded > std::numeric_limits<std::int16_t>::max())
+std::optional<std::int16_t> RoundYear(const DecimalNumber& number) {
+    // Six digits or more are far outside the range, whatever the fraction.
+    if (number.whole.size() > 5) return std::nullopt;
+    int magnitude = 0;
+    for (const char digit : number.whole) magnitude = magnitude * 10 + (digit - '0');
+    // The first fraction digit decides, and only an exact half, with nothing
+    // after its 5, goes to the even neighbour; the fraction has no trailing
+    // zeros, so a second digit means more than that digit alone.
+    if (!number.fraction.empty()) {
+        const char first = number.fraction.front();
+        const bool beyond = number.fraction.size() > 1;
+        if (first > '5' || (first == '5' && (beyond || magnitude % 2 == 1))) ++magnitude;
+    }
+    const int year = number.negative ? -magnitude : magnitude;
+    if (year < std::numeric_limits<std::int16_t>::min() || year > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
+    return static_cast<std::int16_t>(year);
 }
 
 std::optional<std::int16_t> YearFromText(const QString& text) {
-    const std::optional<double> number = YearNumber(text);
+    const std::optional<DecimalNumber> number = YearNumber(text);
     if (!number) return std::nullopt;
     return RoundYear(*number);
 }
 
-QString ShortestNumber(double number) {
-    if (!std::isfinite(number)) return QString::number(number);
-    if (number == 0.0) return QStringLiteral("0");
-
-    // Fifteen significant digits hide the binary noise of sums such as 1998.1 + 1.
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::scientific, 14);
-    std::string sci(buf, result.ptr);
-    const bool negative = sci.front() == '-';
-    if (negative) sci.erase(0, 1);
-    const std::size_t e = sci.find('e');
-    const int exponent = std::stoi(sci.substr(e + 1));
-    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string out;
-    if (exponent < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out = digits + std::string(intDigits - digits.size(), '0');
-        } else {
-            out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
-        }
+DecimalNumber PlusOne(const DecimalNumber& number) {
+    DecimalNumber sum = number;
+    if (!number.negative) {
+        sum.whole = incremented(number.whole);
+        return sum;
     }
-    if (negative) out.insert(0, 1, '-');
+    if (number.whole != "0") {
+        // -W.F + 1 is -(W - 1).F, and -1 + 1 is zero without a sign.
+        sum.whole = decremented(number.whole);
+        sum.negative = !(sum.whole == "0" && sum.fraction.empty());
+        return sum;
+    }
+    // -0.F + 1 is 0.G with G = 10^k - F, k the number of digits of F: every
+    // digit taken from 9, the last one (never 0) from 10.
+    sum.negative = false;
+    for (std::size_t i = 0; i < sum.fraction.size(); ++i) {
+        const int taken = i + 1 < sum.fraction.size() ? 9 : 10;
+        sum.fraction[i] = static_cast<char>('0' + taken - (number.fraction[i] - '0'));
+    }
+    return sum;
+}
+
+QString ShortestNumber(const DecimalNumber& number) {
+    std::string out = number.negative ? "-" + number.whole : number.whole;
+    if (!number.fraction.empty()) out += '.' + number.fraction;
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 

@@ -51,10 +51,13 @@ void frmFisYr::Form_Load() { LoadDefaults(); }
 void frmFisYr::txtFisYr_DblClick() { txtFisYr->clear(); }
 
 void frmFisYr::cmdCreate_Click() {
-    // The fiscal year ends in the following year, which must be usable too.
+    // The fiscal year ends in the following year, N + 1 rounded, which must be
+    // usable too. N + 1 is taken on the digits as typed, so that the title and
+    // the rounding see the same exact number.
     const auto number = YearNumber(txtFisYr->text());
+    const auto next = number ? std::optional<DecimalNumber>(PlusOne(*number)) : std::nullopt;
     const auto year = number ? RoundYear(*number) : std::nullopt;
-    const auto nextYear = number ? RoundYear(*number + 1) : std::nullopt;
+    const auto nextYear = next ? RoundYear(*next) : std::nullopt;
     if (!year || !nextYear) {
         RefuseYear();
         return;
@@ -69,7 +72,7 @@ void frmFisYr::cmdCreate_Click() {
 
     if (txtTitle->text().isEmpty())
         txtTitle->setText(QStringLiteral("Fiscal Year ") + txtFisYr->text() + QStringLiteral(" - ") +
-                          ShortestNumber(*number + 1));
+                          ShortestNumber(*next));
     const QString title = trimBlanks(txtTitle->text());
 
     HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()),

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,7 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 1000;
 constexpr int kMaxTwips = 31680;  // 22 inches, wider than any page
 constexpr std::size_t kMaxNameLength = 32;
+constexpr std::size_t kMaxCodePagesKept = 64;
 
 constexpr char16_t kLineBreak = 0x2028;
 
@@ -67,12 +69,63 @@ RtfDocument parsePlainText(QByteArrayView bytes) {
     return doc;
 }
 
-bool looksLikeRtf(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    qsizetype i = 0;
+// Where the document's "{\rtf" begins: after a UTF-8 byte-order mark and blanks
+// that editors leave in front of it, which are not part of the text. Nothing
+// when the input is no RTF.
+std::optional<qsizetype> rtfStart(QByteArrayView bytes) {
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
-    return bytes.sliced(i).startsWith("{\\rtf");
+    if (!bytes.sliced(i).startsWith("{\\rtf")) return std::nullopt;
+    return i;
+}
+
+// The characters of the bytes 0x80..0xFF in one code page.
+using HighBytes = std::array<char16_t, 128>;
+
+const HighBytes& cp1252HighBytes() {
+    static const HighBytes table = [] {
+        HighBytes t{};
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            t[static_cast<std::size_t>(b - 0x80)] = DecodeCp1252(QByteArrayView(&byte, 1)).at(0).unicode();
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The table of a code page that Qt knows, that leaves the printable ASCII
+// characters as they are and that gives exactly one character for every byte
+// above them; nothing for any other code page. UTF-16, UTF-8, EBCDIC and the
+// East Asian code pages of one or two bytes a character give nothing: their
+// bytes cannot be read one \'hh at a time beside plain ASCII text.
+std::optional<HighBytes> singleByteTable(int codePage) {
+    std::vector<QByteArray> names;
+    if (codePage == 10000) names.push_back("macintosh");
+    if (codePage >= 28591 && codePage <= 28606)
+        names.push_back("ISO-8859-" + QByteArray::number(codePage - 28590));
+    names.push_back("windows-" + QByteArray::number(codePage));
+    names.push_back("IBM" + QByteArray::number(codePage));
+    for (const QByteArray& name : names) {
+        QStringDecoder decoder(name.constData());
+        if (!decoder.isValid()) continue;
+        // The printable characters only: the PC's code pages move some of the
+        // controls, which a document's text never shows.
+        QByteArray ascii;
+        for (char b = 0x20; b < 0x7F; ++b) ascii.append(b);
+        if (QString(decoder.decode(ascii)) != QLatin1StringView(ascii)) return std::nullopt;
+        HighBytes table{};
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            decoder.resetState();
+            const char byte = static_cast<char>(b);
+            const QString ch = decoder.decode(QByteArrayView(&byte, 1));
+            if (ch.size() != 1) return std::nullopt;
+            table[static_cast<std::size_t>(b - 0x80)] = ch.at(0).unicode();
+        }
+        return table;
+    }
+    return std::nullopt;
 }
 
 enum class Keyword {
@@ -265,7 +318,6 @@ public:
                     break;
             }
         }
-        flushBytes();
         if (!para_.runs.isEmpty()) {
             // A last paragraph without \par takes the attributes it had when
             // the document's group closed, if it did.
@@ -277,7 +329,6 @@ public:
 
 private:
     void openGroup() {
-        flushBytes();
         pendingSkip_ = 0;
         if (stack_.size() >= kMaxDepth) {
             ++overflowDepth_;
@@ -287,7 +338,6 @@ private:
     }
 
     void closeGroup() {
-        flushBytes();
         pendingSkip_ = 0;
         if (overflowDepth_ > 0) {
             --overflowDepth_;
@@ -353,7 +403,6 @@ private:
                 // A backslash before a line end of the file is an old way of writing \par.
                 if (takeSkippedCharacter()) return;
                 if (st_.dest != Destination::Text) return;
-                flushBytes();
                 endParagraph();
                 return;
             case '*':
@@ -413,7 +462,6 @@ private:
             colorTableWord(info.keyword, param);
             return;
         }
-        flushBytes();
         textWord(info, hasParam, param);
     }
 
@@ -582,10 +630,11 @@ private:
     void symbol(char16_t ch) {
         if (st_.dest != Destination::Text) return;
         if (takeSkippedCharacter()) return;
-        flushBytes();
         appendChar(ch);
     }
 
+    // A byte of text, written as it is or as \'hh. Below 0x80 it is ASCII in
+    // every code page the reader takes; above, the document's code page names it.
     void textByte(unsigned char b) {
         if (st_.dest == Destination::Skip) return;
         if (takeSkippedCharacter()) return;
@@ -593,7 +642,7 @@ private:
             if (b == ';') finishColor(true);
             return;
         }
-        pending_.append(static_cast<char>(b));
+        appendChar(b < 0x80 ? char16_t{b} : highBytes_[b - 0x80u]);
     }
 
     void finishColor(bool entryEnded = false) {
@@ -604,40 +653,23 @@ private:
         colorHasValue_ = false;
     }
 
+    // A code page the reader cannot take one byte at a time (see
+    // singleByteTable) falls back to Windows-1252, the likeliest guess.
     void setCodePage(int codePage) {
-        flushBytes();
         if (codePage == codePage_) return;
         codePage_ = codePage;
-        decoder_.reset();
-        if (codePage == 1252) return;
-        std::vector<QByteArray> names;
-        if (codePage == 65001) names.push_back("UTF-8");
-        if (codePage == 10000) names.push_back("macintosh");
-        if (codePage >= 28591 && codePage <= 28606)
-            names.push_back("ISO-8859-" + QByteArray::number(codePage - 28590));
-        names.push_back("windows-" + QByteArray::number(codePage));
-        names.push_back("IBM" + QByteArray::number(codePage));
-        for (const QByteArray& name : names) {
-            QStringDecoder decoder(name.constData());
-            if (decoder.isValid()) {
-                decoder_.emplace(std::move(decoder));
-                return;
-            }
+        if (codePage == 1252) {
+            highBytes_ = cp1252HighBytes();
+            return;
         }
-        // A code page nobody knows: Windows-1252 is the likeliest guess.
-    }
-
-    void flushBytes() {
-        if (pending_.isEmpty()) return;
-        QString text;
-        if (decoder_) {
-            text = decoder_->decode(pending_);
-            decoder_->resetState();
-        } else {
-            text = DecodeCp1252(pending_);
+        const auto known = codePages_.find(codePage);
+        if (known != codePages_.end()) {
+            highBytes_ = known->second.value_or(cp1252HighBytes());
+            return;
         }
-        pending_.clear();
-        for (const QChar ch : std::as_const(text)) appendChar(ch.unicode());
+        const std::optional<HighBytes> table = singleByteTable(codePage);
+        if (codePages_.size() < kMaxCodePagesKept) codePages_.emplace(codePage, table);
+        highBytes_ = table.value_or(cp1252HighBytes());
     }
 
     std::optional<RtfColor> currentColor() const {
@@ -693,9 +725,10 @@ private:
     std::optional<ParaState> documentEndPara_;
 
     int pendingSkip_ = 0;
-    QByteArray pending_;  // text bytes in the document's code page, not yet decoded
     int codePage_ = 1252;
-    std::optional<QStringDecoder> decoder_;  // empty: Windows-1252 by our own table
+    HighBytes highBytes_ = cp1252HighBytes();
+    // The code pages a document names are looked up once, however often they are named.
+    std::unordered_map<int, std::optional<HighBytes>> codePages_;
 
     QList<std::optional<RtfColor>> colors_;
     RtfColor color_;
@@ -724,8 +757,9 @@ QString RtfDocument::plainText() const {
 }
 
 RtfDocument parseRtf(QByteArrayView bytes) {
-    if (!looksLikeRtf(bytes)) return parsePlainText(bytes);
-    return Parser(bytes).run();
+    const std::optional<qsizetype> start = rtfStart(bytes);
+    if (!start) return parsePlainText(bytes);
+    return Parser(bytes.sliced(*start)).run();
 }
 
 }  // namespace kalivo

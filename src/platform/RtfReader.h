@@ -57,8 +57,11 @@ struct RtfDocument {
 // Reads RTF into paragraphs and runs. Any input is accepted and read in time
 // linear in its size: unbalanced braces, binary junk, huge numbers and deep
 // nesting never make it fail, and text outside skipped destinations is kept.
-// Input that does not begin with "{\rtf" is taken as plain text, UTF-8 when
-// valid, else Windows-1252, one paragraph per line.
+// A UTF-8 byte-order mark and blanks before "{\rtf" are skipped. Bytes above
+// ASCII, written as \'hh or as they are, take the document's code page where it
+// is one of one byte a character that keeps ASCII, else Windows-1252. Input
+// that does not begin with "{\rtf" is taken as plain text, UTF-8 when valid,
+// else Windows-1252, one paragraph per line.
 RtfDocument parseRtf(QByteArrayView bytes);
 
 }  // namespace kalivo
