@@ -1,29 +1,35 @@
-#include <benchmark/benchmark.h>
+#include "PageBench.h"
 
 #include "common/OutputMode.h"
 #include "generators/DayPage.h"
 
-#include <QString>
-
 namespace {
 
-// The single-day window's create step for the half-hourly table with every
-// box at its start text, the largest day page.
-void BM_HalfHourlyDayPage(benchmark::State& state) {
+// The single-day window's inputs for the half-hourly table with every box at
+// its start text, the largest day page.
+kalivo::DayPageInputs HalfHourlyStartPage() {
     kalivo::DayPageInputs inputs;
+    inputs.title = kalivo::DefaultTitle(kalivo::TitlePlaceholder,
+                                        kalivo::DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
+                                                         QStringLiteral("10"), QStringLiteral("1998")));
     inputs.preText = kalivo::PreTextPlaceholder;
     inputs.postText = kalivo::PostTextPlaceholder;
     inputs.format = kalivo::HourFormat::Half;
     inputs.events = kalivo::HalfHourlyStartTexts();
     inputs.mode = kalivo::OutputMode::Html;
-    for (auto _ : state) {
-        inputs.title = kalivo::DefaultTitle(
-            kalivo::TitlePlaceholder, kalivo::DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
-                                                       QStringLiteral("10"), QStringLiteral("1998")));
-        QString page = kalivo::DayPage(inputs);
-        benchmark::DoNotOptimize(page);
-    }
+    return inputs;
 }
-BENCHMARK(BM_HalfHourlyDayPage);
+
+const bool registered = [] {
+    kalivo::bench::RegisterPage("DayPage half-hourly",
+                                [in = HalfHourlyStartPage()] { return kalivo::DayPage(in); });
+    // The window's title step before the page: the date line and the default title.
+    kalivo::bench::RegisterStep("DayPage title step", [] {
+        return kalivo::DefaultTitle(kalivo::TitlePlaceholder,
+                                    kalivo::DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
+                                                     QStringLiteral("10"), QStringLiteral("1998")));
+    });
+    return true;
+}();
 
 }  // namespace

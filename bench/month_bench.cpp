@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "PageBench.h"
 
 #include "month/MonthPage.h"
 
@@ -37,10 +37,10 @@ kalivo::MonthPageInputs FullMarch2024() {
     return in;
 }
 
-void BM_MonthPageMarch2024(benchmark::State& state) {
-    const kalivo::MonthPageInputs in = FullMarch2024();
-    for (auto _ : state) benchmark::DoNotOptimize(kalivo::MonthPage(in));
-}
-BENCHMARK(BM_MonthPageMarch2024);
+const bool registered = [] {
+    kalivo::bench::RegisterPage("MonthPage March 2024",
+                                [in = FullMarch2024()] { return kalivo::MonthPage(in); });
+    return true;
+}();
 
 }  // namespace

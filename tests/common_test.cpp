@@ -17,7 +17,27 @@ TEST(TrimBlanks, RemovesBlanksOnlyAtBothEnds) {
         {QStringLiteral("   "), QString()},
         {QString(), QString()},
     };
-    for (const auto& c : cases) EXPECT_EQ(trimBlanks(c.in), c.out) << c.in.toStdString();
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimBlanks(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(trimBlanksView(c.in), c.out) << c.in.toStdString();
+    }
+}
+
+TEST(Decimal, WritesTheDigitsWithASignWhenNegative) {
+    struct Case {
+        int number;
+        QString digits;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("0")},
+        {7, QStringLiteral("7")},
+        {31, QStringLiteral("31")},
+        {100, QStringLiteral("100")},
+        {-5, QStringLiteral("-5")},
+        {2147483647, QStringLiteral("2147483647")},
+        {-2147483647 - 1, QStringLiteral("-2147483648")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Decimal(c.number).view(), c.digits) << c.number;
 }
 
 TEST(BorderPreset, GivesSpacingPaddingAndBorder) {
@@ -32,6 +52,9 @@ TEST(BorderPreset, GivesSpacingPaddingAndBorder) {
 TEST(PageHead, WritesThreeLinesWithCrLf) {
     EXPECT_EQ(PageHead(QStringLiteral("1998")),
               QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>1998</TITLE></HEAD>\r\n"));
+    QString page = QStringLiteral("<!-- before -->\r\n");
+    AppendPageHead(page, u"1998");
+    EXPECT_EQ(page, QStringLiteral("<!-- before -->\r\n<HTML>\r\n<HEAD>\r\n<TITLE>1998</TITLE></HEAD>\r\n"));
 }
 
 TEST(BareFileName, TakesThePartAfterTheLastSeparator) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 using namespace kalivo;
@@ -128,6 +129,81 @@ TEST(MonthPage, AParagraphIsWrittenWhenTheMarkupHoldsAnyCharacter) {
         in.chkPostBold = c.bold;
         EXPECT_TRUE(MonthPage(in).endsWith(c.tail + QStringLiteral("</HTML>\r\n")))
             << "post [" << c.post.toStdString() << "] bold " << c.bold;
+    }
+}
+
+TEST(MonthPage, APreTextParagraphIsWrittenByTheSameRule) {
+    const QString head = QStringLiteral(
+        "<HTML>\r\n<HEAD>\r\n<TITLE>February 2026</TITLE></HEAD>\r\n<BODY BGCOLOR=\"white\">\r\n"
+        "<H1>February 2026</H1>\r\n\r\n");
+    const QString table = QStringLiteral("<CENTER><TABLE CELLSPACING=4");
+    struct Case {
+        QString pre;
+        bool center;
+        QString between;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  "), true, QStringLiteral("<P><CENTER></CENTER></P>\r\n")},
+        {QStringLiteral("  "), false, QString()},
+        {QStringLiteral("\r\n"), false, QStringLiteral("<P>\r\n</P>\r\n")},
+        {QStringLiteral(" Club dates "), false, QStringLiteral("<P>Club dates</P>\r\n")},
+    };
+    for (const Case& c : cases) {
+        MonthPageInputs in = test::February2026Inputs();
+        in.txtPre = c.pre;
+        in.chkPreCenter = c.center;
+        EXPECT_TRUE(MonthPage(in).startsWith(head + c.between + table))
+            << "pre [" << c.pre.toStdString() << "] center " << c.center;
+    }
+}
+
+TEST(MonthPage, ANumberColourFarLongerThanUsualStandsWholeInEveryNumberCell) {
+    // The number colour goes into all 28 number cells: 56,000 characters more
+    // than a page usually holds, so the page grows well past what it reserved.
+    MonthPageInputs in = test::February2026Inputs();
+    const QString colour = QStringLiteral("#") + QString(2000, u'F');
+    in.colors[NumericSlot].background = colour;
+    QString expected = ReadFixture(QStringLiteral("month/february-2026.htm"));
+    expected.replace(QStringLiteral("<TD BGCOLOR=\"#FFFFFF\"><P Align"),
+                     QStringLiteral("<TD BGCOLOR=\"") + colour + QStringLiteral("\"><P Align"));
+    EXPECT_TRUE(SameText(MonthPage(in), expected));
+}
+
+TEST(MonthPieces, AppendingAPieceKeepsWhatThePageHeldBefore) {
+    MonthPageInputs in;
+    in.txtTitle = QStringLiteral(" T ");
+    in.chkBold = true;
+    in.txtGraphic = QStringLiteral("logo.gif");
+    in.txtGrWd = QStringLiteral("40");
+    in.txtGrHt = QStringLiteral("20");
+    const QString before = QStringLiteral("<!-- before -->\r\n");
+    struct Case {
+        const char* name;
+        std::function<void(QString&)> append;
+        QString piece;
+    };
+    const Case cases[] = {
+        {"title", [&](QString& out) { AppendTitleMarkup(out, in); }, QStringLiteral("<B>T</B>")},
+        {"body open", [&](QString& out) { AppendMonthBodyOpen(out, in); },
+         QStringLiteral("<BODY BGCOLOR=\"white\">\r\n<H1><B>T</B></H1>\r\n")},
+        {"graphic", [&](QString& out) { AppendGraphicBlock(out, in); },
+         QStringLiteral("<CENTER><img src=\"logo.gif\" WIDTH=\"40\" HEIGHT=\"20\" border=0></CENTER>\r\n")},
+        {"table open", [](QString& out) { AppendMonthTableOpen(out, BorderPreset::Thick); },
+         QStringLiteral(
+             "<CENTER><TABLE CELLSPACING=5 CELLPADDING=5 Align=\"CENTER\" WIDTH=100 BORDER=10>\r\n")},
+        {"footer", [](QString& out) { AppendLinkFooterBlock(out, LinkFooter{}); },
+         QStringLiteral("<BR>\r\n")},
+        {"closing lines",
+         [&](QString& out) {
+             AppendMonthBodyClose(out, in);
+             AppendMonthClosingLine(out);
+         },
+         QStringLiteral("</BODY>\r\n</HTML>\r\n")},
+    };
+    for (const Case& c : cases) {
+        QString page = before;
+        c.append(page);
+        EXPECT_EQ(page, before + c.piece) << c.name;
     }
 }
 

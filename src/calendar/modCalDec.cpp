@@ -2,7 +2,12 @@
 
 #include "common/Text.h"
 
+#include <QStringBuilder>
 #include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace kalivo {
 
@@ -30,33 +35,53 @@ int monthRow(int yearType, int month) {
     return (yearType - 1) * 12 + month;
 }
 
-// Two characters per cell, seven cells a line joined by single blanks, so every
-// week line is 20 characters, leading and trailing blanks included.
-void appendWeekLines(QString& out, const MonthRow& row) {
-    for (int week = 0; week < row.WeekRows; ++week) {
-        char16_t line[20];
-        for (int weekday = 0; weekday < 7; ++weekday) {
-            const int day = week * 7 + weekday - (row.FirstDay - 1) + 1;
-            char16_t* cell = line + weekday * 3;
-            const bool shown = day >= 1 && day <= row.MonthDays;
-            cell[0] = shown && day >= 10 ? static_cast<char16_t>(u'0' + day / 10) : u' ';
-            cell[1] = shown ? static_cast<char16_t>(u'0' + day % 10) : u' ';
-            if (weekday < 6) cell[2] = u' ';
+// The week lines of a month: two characters per cell, seven cells a line joined
+// by single blanks, so every week line is 20 characters, leading and trailing
+// blanks included, then CR LF. They are laid out in the object itself.
+class WeekLines {
+public:
+    explicit WeekLines(const MonthRow& row) {
+        const int weeks = std::clamp<int>(row.WeekRows, 0, MostWeeks);
+        size_ = weeks * LineLength;
+        // Blank lines first: the empty cells before the 1st and after the last day stay blank.
+        for (int week = 0; week < weeks; ++week) {
+            char16_t* line = text_ + week * LineLength;
+            std::fill(line, line + 20, u' ');
+            line[20] = u'\r';
+            line[21] = u'\n';
         }
-        out.append(QStringView(line, 20));
-        out += CRLF;
+        // Then the days in order from the weekday of the 1st, a one-digit day after a
+        // blank; after Saturday's cell the next day goes to the start of the next line.
+        const int leading = std::clamp<int>(row.FirstDay - 1, 0, 6);
+        const int days = std::min<int>(row.MonthDays, 7 * weeks - leading);
+        char16_t* cell = text_ + 3 * leading;
+        for (int day = 1, weekday = leading; day <= days; ++day) {
+            if (day >= 10) cell[0] = static_cast<char16_t>(u'0' + day / 10);
+            cell[1] = static_cast<char16_t>(u'0' + day % 10);
+            if (++weekday < 7) {
+                cell += 3;
+            } else {
+                weekday = 0;
+                cell += 4;  // Saturday's two characters, then CR and LF
+            }
+        }
     }
-}
+
+    QStringView view() const { return QStringView(text_, size_); }
+
+private:
+    static constexpr int LineLength = 22;
+    static constexpr int MostWeeks = 6;
+    char16_t text_[MostWeeks * LineLength];
+    qsizetype size_ = 0;
+};
 
 void appendMonthBlock(QString& out, int yearType, int month) {
-    const MonthRow row = GregorianMonth(yearType, month);
-    out += QStringLiteral("<td><pre>") + CRLF;
-    out += QStringLiteral("Su Mo Tu We Th Fr Sa") + CRLF;
-    appendWeekLines(out, row);
     // The four-week February of a common year beginning on a Thursday keeps
     // the block as tall as its neighbours' by one empty line.
-    if (yearType == 5 && month == 2) out += CRLF;
-    out += QStringLiteral("</pre></td>") + CRLF;
+    const bool extraLine = yearType == 5 && month == 2;
+    out += u"<td><pre>\r\nSu Mo Tu We Th Fr Sa\r\n" % WeekLines(GregorianMonth(yearType, month)).view() %
+           (extraLine ? CRLF : QString()) % u"</pre></td>\r\n";
 }
 
 }  // namespace
@@ -137,16 +162,16 @@ QString QuarterRow(int yearType, int quarter) {
     if (!validYearType(yearType) || quarter < 1 || quarter > 4) return {};
     const int first = 3 * quarter - 2;
     QString out;
-    out.reserve(640);
-    out += QStringLiteral("<tr><th><font size=5>") + MonthName(first) + QStringLiteral("</font></th>") + CRLF;
+    ReserveForAppends(out, 632);  // the longest row
+    out += u"<tr><th><font size=5>" % MonthName(first) % u"</font></th>\r\n";
     for (int m = first + 1; m <= first + 2; ++m)
-        out += QStringLiteral("<th><font size=5>") + MonthName(m) + QStringLiteral("</font></th>") + CRLF;
-    out += QStringLiteral("</tr><tr>") + CRLF;
+        out += u"<th><font size=5>" % MonthName(m) % u"</font></th>\r\n";
+    out += u"</tr><tr>\r\n"_s;
     for (int m = first; m <= first + 2; ++m) {
         appendMonthBlock(out, yearType, m);
         if (m != first + 2) out += CRLF;
     }
-    out += QStringLiteral("</tr>") + CRLF;
+    out += u"</tr>\r\n"_s;
     return out;
 }
 

@@ -2,13 +2,20 @@
 
 #include "common/Text.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 namespace kalivo {
 
 QString PageHead(const QString& title) {
-    return QStringLiteral("<HTML>") + CRLF + QStringLiteral("<HEAD>") + CRLF + QStringLiteral("<TITLE>") + title +
-           QStringLiteral("</TITLE></HEAD>") + CRLF;
+    QString head;
+    AppendPageHead(head, title);
+    return head;
+}
+
+void AppendPageHead(QString& out, QStringView title) {
+    out += u"<HTML>\r\n<HEAD>\r\n<TITLE>" % title % u"</TITLE></HEAD>\r\n";
 }
 
 QString BareFileName(const QString& path) {

@@ -3,44 +3,77 @@
 #include "common/PageHead.h"
 #include "common/Text.h"
 
+#include <QStringBuilder>
+
 #include <array>
+#include <span>
+
+using namespace Qt::StringLiterals;
 
 namespace kalivo {
 
 namespace {
 
-const std::array<const char*, HourlyBoxCount> hourlyTimes = {
-    "7:00", "8:00", "9:00", "10:00", "11:00", "12:00", "1:00", "2:00", "3:00", "4:00", "5:00", "6:00"};
+constexpr std::array<QStringView, HourlyBoxCount> hourlyTimes = {u"7:00",  u"8:00",  u"9:00", u"10:00",
+                                                                 u"11:00", u"12:00", u"1:00", u"2:00",
+                                                                 u"3:00",  u"4:00",  u"5:00", u"6:00"};
 
-const std::array<const char*, HalfHourlyBoxCount> halfHourlyTimes = {
-    "7:00",  "7:30", "8:00", "8:30", "9:00", "9:30", "10:00", "10:30", "11:00", "11:30", "12:00",
-    "12:30", "1:00", "1:30", "2:00", "2:30", "3:00", "3:30",  "4:00",  "4:30",  "5:00",  "5:30"};
+constexpr std::array<QStringView, HalfHourlyBoxCount> halfHourlyTimes = {
+    u"7:00",  u"7:30", u"8:00", u"8:30", u"9:00", u"9:30", u"10:00", u"10:30", u"11:00", u"11:30", u"12:00",
+    u"12:30", u"1:00", u"1:30", u"2:00", u"2:30", u"3:00", u"3:30",  u"4:00",  u"4:30",  u"5:00",  u"5:30"};
 
-QString startText(const QString& time, const char* noun) {
-    return QStringLiteral("&nbsp;<!--") + time + u' ' + QLatin1String(noun) + QStringLiteral(" -->") + CRLF;
+QString startText(QStringView time, QStringView noun) {
+    return u"&nbsp;<!--" % time % u' ' % noun % u" -->\r\n";
+}
+
+// The text of event box `index` (0-based); a missing box counts as empty.
+QStringView EventBox(const QStringList& events, std::size_t index) {
+    return index < static_cast<std::size_t>(events.size())
+               ? QStringView(events[static_cast<qsizetype>(index)])
+               : QStringView();
+}
+
+void AppendTimeRows(QString& out, const DayPageInputs& inputs) {
+    using Times = std::span<const QStringView>;
+    const Times times = inputs.format == HourFormat::Full ? Times(hourlyTimes) : Times(halfHourlyTimes);
+    for (std::size_t row = 0; row < times.size(); ++row)
+        AppendTimeRow(out, times[row], EventBox(inputs.events, row));
+}
+
+void AppendDayTable(QString& out, const DayPageInputs& inputs) {
+    out += u"<CENTER><TABLE CELLPADDING=4 CELLSPACING=2 BORDER=1>\r\n"_s;
+    AppendTimeRows(out, inputs);
+    out += u"</TABLE></CENTER>\r\n"_s;
+}
+
+// About the length of the half-hourly table and every text of the page.
+qsizetype PageLength(const DayPageInputs& inputs) {
+    qsizetype texts = 2 * inputs.title.size() + inputs.preText.size() + inputs.postText.size();
+    for (const QString& box : inputs.events) texts += box.size();
+    return 512 + HalfHourlyBoxCount * 40 + texts;
 }
 
 }  // namespace
 
 QString HourlyTime(int box) {
     if (box < 1 || box > HourlyBoxCount) return {};
-    return QLatin1String(hourlyTimes[static_cast<std::size_t>(box - 1)]);
+    return hourlyTimes[static_cast<std::size_t>(box - 1)].toString();
 }
 
 QString HalfHourlyTime(int box) {
     if (box < 1 || box > HalfHourlyBoxCount) return {};
-    return QLatin1String(halfHourlyTimes[static_cast<std::size_t>(box - 1)]);
+    return halfHourlyTimes[static_cast<std::size_t>(box - 1)].toString();
 }
 
 QString HourlyStartText(int box) {
     if (box < 1 || box > HourlyBoxCount) return {};
     // The first box's comment is singular; pages made earlier carry it that way.
-    return startText(HourlyTime(box), box == 1 ? "event" : "events");
+    return startText(hourlyTimes[static_cast<std::size_t>(box - 1)], box == 1 ? u"event" : u"events");
 }
 
 QString HalfHourlyStartText(int box) {
     if (box < 1 || box > HalfHourlyBoxCount) return {};
-    return startText(HalfHourlyTime(box), "events");
+    return startText(halfHourlyTimes[static_cast<std::size_t>(box - 1)], u"events");
 }
 
 QStringList HourlyStartTexts() {
@@ -56,8 +89,8 @@ QStringList HalfHourlyStartTexts() {
 }
 
 QString DateLine(const QString& weekday, const QString& month, const QString& day, const QString& year) {
-    return trimBlanks(weekday) + QStringLiteral(", ") + trimBlanks(month) + u' ' + trimBlanks(day) +
-           QStringLiteral(", ") + trimBlanks(year);
+    return trimBlanksView(weekday) % u", " % trimBlanksView(month) % u' ' % trimBlanksView(day) % u", " %
+           trimBlanksView(year);
 }
 
 bool NeedsDefaultTitle(const QString& titleBox) {
@@ -69,11 +102,16 @@ QString DefaultTitle(const QString& titleBox, const QString& dateLine) {
 }
 
 QString TimeRow(const QString& time, const QString& eventBox) {
+    QString row;
+    AppendTimeRow(row, time, eventBox);
+    return row;
+}
+
+void AppendTimeRow(QString& out, QStringView time, QStringView eventBox) {
     // Only one-digit hours are set off by a non-breaking space.
     const bool twoDigitHour = time.indexOf(u':') == 2;
-    return QStringLiteral("<TR><TD>") + (twoDigitHour ? QString() : QStringLiteral("&nbsp;")) + time +
-           QStringLiteral("</TD>") + CRLF + QStringLiteral("<TD>") + trimBlanks(eventBox) +
-           QStringLiteral("</TD></TR>") + CRLF;
+    out += u"<TR><TD>" % (twoDigitHour ? QString() : u"&nbsp;"_s) % time % u"</TD>\r\n<TD>" %
+           trimBlanksView(eventBox) % u"</TD></TR>\r\n";
 }
 
 DayCheck CheckDay(const DayChoices& choices) {
@@ -113,25 +151,23 @@ QString DayCheckFocus(DayCheck check) {
 }
 
 QString DayPage(const DayPageInputs& inputs) {
-    const bool full = inputs.format == HourFormat::Full;
-    const int rowCount = full ? HourlyBoxCount : HalfHourlyBoxCount;
-    QString rows;
-    for (int box = 1; box <= rowCount; ++box) {
-        const QString time = full ? HourlyTime(box) : HalfHourlyTime(box);
-        rows += TimeRow(time, inputs.events.value(box - 1));
+    const QStringView post = trimBlanksView(inputs.postText);
+    QString page;
+    ReserveForAppends(page, PageLength(inputs));
+
+    if (inputs.mode == OutputMode::Code) {
+        AppendDayTable(page, inputs);
+        page += post;
+        return page;
     }
 
-    const QString tableOpen = QStringLiteral("<CENTER><TABLE CELLPADDING=4 CELLSPACING=2 BORDER=1>") + CRLF;
-    const QString tableClose = QStringLiteral("</TABLE></CENTER>") + CRLF;
-    const QString post = trimBlanks(inputs.postText);
-
-    if (inputs.mode == OutputMode::Code) return tableOpen + rows + tableClose + post;
-
-    const QString title = trimBlanks(inputs.title);
-    return PageHead(title) + QStringLiteral("<BODY BGCOLOR=") + Q + QStringLiteral("WHITE") + Q +
-           QStringLiteral(">") + CRLF + QStringLiteral("<H1>") + title + QStringLiteral("</H1>") + CRLF +
-           trimBlanks(inputs.preText) + CRLF + tableOpen + rows + tableClose + CRLF + post + CRLF +
-           QStringLiteral("</BODY></HTML>");
+    const QStringView title = trimBlanksView(inputs.title);
+    AppendPageHead(page, title);
+    page +=
+        u"<BODY BGCOLOR=\"WHITE\">\r\n<H1>" % title % u"</H1>\r\n" % trimBlanksView(inputs.preText) % u"\r\n";
+    AppendDayTable(page, inputs);
+    page += u"\r\n" % post % u"\r\n</BODY></HTML>";
+    return page;
 }
 
 }  // namespace kalivo

@@ -47,6 +47,8 @@ QString DefaultTitle(const QString& titleBox, const QString& dateLine);
 // One row of the day table for time t and the event box's text, trimmed of blanks; one-digit hours
 // get "&nbsp;" before the time.
 QString TimeRow(const QString& time, const QString& eventBox);
+// The same row, written at the end of the caller's page.
+void AppendTimeRow(QString& out, QStringView time, QStringView eventBox);
 
 // What the create button checks, in this order; the first that fails is reported.
 enum class DayCheck { Passed, Year, HourFormatChoice, OutputChoice };

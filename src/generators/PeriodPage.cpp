@@ -3,27 +3,44 @@
 #include "common/PageHead.h"
 #include "common/Text.h"
 
+#include <QStringBuilder>
+
+using namespace Qt::StringLiterals;
+
 namespace kalivo {
 
+namespace {
+
+void AppendPeriodTableOpen(QString& out, BorderNumbers border) {
+    out += u"<CENTER><TABLE CELLSPACING=" % Decimal(border.spacing).view() % u" CELLPADDING=" %
+           Decimal(border.padding).view() % u" Align=\"CENTER\" WIDTH=100 BORDER=" %
+           Decimal(border.border).view() % u">\r\n";
+}
+
+}  // namespace
+
 QString PeriodRows(const QStringList& quarterRows) {
-    QString rows = CRLF;
-    for (const QString& row : quarterRows) rows += row + CRLF;
+    qsizetype size = 2;
+    for (const QString& row : quarterRows) size += row.size() + 2;
+    QString rows;
+    ReserveForAppends(rows, size);
+    rows += CRLF;
+    for (const QString& row : quarterRows) rows += row % u"\r\n";
     return rows;
 }
 
 QString PeriodPage(const QString& title, BorderNumbers border, const QString& rows, OutputMode mode) {
-    const QString table = QStringLiteral("<CENTER><TABLE CELLSPACING=") + QString::number(border.spacing) +
-                          QStringLiteral(" CELLPADDING=") + QString::number(border.padding) +
-                          QStringLiteral(" Align=") + Q + QStringLiteral("CENTER") + Q +
-                          QStringLiteral(" WIDTH=100 BORDER=") + QString::number(border.border) +
-                          QStringLiteral(">") + CRLF;
-    const QString tableClose = QStringLiteral("</TABLE></CENTER>") + CRLF;
-    if (mode == OutputMode::Code) return table + rows + tableClose;
-
-    return PageHead(title) + QStringLiteral("<BODY BGCOLOR=") + Q + QStringLiteral("white") + Q +
-           QStringLiteral(">") + CRLF + QStringLiteral("<CENTER><H1>") + title +
-           QStringLiteral("</H1></CENTER>") + CRLF + table + rows + tableClose + QStringLiteral("</BODY>") +
-           CRLF + QStringLiteral("</HTML>") + CRLF;
+    QString page;
+    // The markup around the rows is under 200 characters besides the title.
+    ReserveForAppends(page, 256 + 2 * title.size() + rows.size());
+    if (mode == OutputMode::Html) {
+        AppendPageHead(page, title);
+        page += u"<BODY BGCOLOR=\"white\">\r\n<CENTER><H1>" % title % u"</H1></CENTER>\r\n";
+    }
+    AppendPeriodTableOpen(page, border);
+    page += rows % u"</TABLE></CENTER>\r\n";
+    if (mode == OutputMode::Html) page += u"</BODY>\r\n</HTML>\r\n"_s;
+    return page;
 }
 
 }  // namespace kalivo

@@ -3,182 +3,269 @@
 #include "common/PageHead.h"
 #include "common/Text.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace kalivo {
 
 namespace {
 
-const QString NB = QStringLiteral("&nbsp;");
+// Every piece is written straight into the page: one string-builder
+// expression per line or cell (`out += a % b % ...` sizes the whole
+// expression once and copies each part in place), and numbers through
+// Decimal, so that no piece makes a string of its own. The literals carry
+// their quotes and line ends, so each expression reads as the HTML it writes.
+// A literal appended on its own is a QString literal (u"..."_s), whose length
+// is known; a bare u"..." would be measured again at every append.
 
-QString Styled(const QString& text, bool bold, bool center, bool italic) {
-    QString result = text;
-    if (bold) result = QStringLiteral("<B>") + result + QStringLiteral("</B>");
-    if (center) result = QStringLiteral("<CENTER>") + result + QStringLiteral("</CENTER>");
-    if (italic) result = QStringLiteral("<I>") + result + QStringLiteral("</I>");
-    return result;
+// About the length of the head, the footer and the 42 cells of a six-week
+// month with its longer texts; a page that needs more grows on its own.
+qsizetype PageLength(const MonthPageInputs& in) {
+    qsizetype texts = 2 * in.txtTitle.size() + in.txtPre.size() + in.txtPost.size() + in.GraphicPath.size() +
+                      in.BackgroundPath.size();
+    for (const QString& day : in.dayTexts) texts += day.size();
+    return 2048 + 42 * 192 + texts;
 }
 
-QString NumberCellHead(const ColorSlot& numeric) {
-    return QStringLiteral("<TD BGCOLOR=") + Q + numeric.background + Q + QStringLiteral("><P Align = ") + Q +
-           QStringLiteral("RIGHT") + Q + QStringLiteral("><B>");
+template <typename Append, typename... Args>
+QString Built(Append append, const Args&... args) {
+    QString out;
+    append(out, args...);
+    return out;
 }
 
-QString DayNumberCell(const ColorSlot& numeric, int day, bool spaced) {
-    return NumberCellHead(numeric) + QStringLiteral("<FONT COLOR=") + Q + numeric.font + Q +
-           QStringLiteral(">") + (spaced ? NB : QString()) + QString::number(day) +
-           QStringLiteral("</FONT></B></P></TD>") + CRLF;
+// Whether a styled text holds any character: its own or a tag's.
+bool StyledHoldsText(QStringView text, bool bold, bool center, bool italic) {
+    return !text.isEmpty() || bold || center || italic;
 }
 
-QString LeadingNumberCell(const ColorSlot& numeric) {
-    return NumberCellHead(numeric) + NB + QStringLiteral("</B></P></TD>") + CRLF;
+void AppendStyled(QString& out, QStringView text, bool bold, bool center, bool italic) {
+    if (italic) out += u"<I>"_s;
+    if (center) out += u"<CENTER>"_s;
+    if (bold) out += u"<B>"_s;
+    out += text;
+    if (bold) out += u"</B>"_s;
+    if (center) out += u"</CENTER>"_s;
+    if (italic) out += u"</I>"_s;
 }
 
-QString TrailingNumberCell(const ColorSlot& numeric) {
-    return QStringLiteral("<TD BGCOLOR=") + Q + numeric.background + Q + QStringLiteral(">") + NB +
-           QStringLiteral("</TD>") + CRLF;
+// A paragraph of a pre-text or post-text markup, without its line end.
+template <typename AppendMarkup>
+void AppendParagraph(QString& out, AppendMarkup appendMarkup, const MonthPageInputs& in) {
+    out += u"<P>"_s;
+    appendMarkup(out, in);
+    out += u"</P>"_s;
 }
 
-QString DayEventCell(const ColorSlot& slot, int day, const QString& events) {
-    return QStringLiteral("<TD BGCOLOR=") + Q + slot.background + Q +
-           QStringLiteral("><Font Size = -2 Color = ") + Q + slot.font + Q + QStringLiteral("><!-- Day ") +
-           QString::number(day) + QStringLiteral(" Events -->") + CRLF + events + CRLF +
-           QStringLiteral("</FONT></TD>") + CRLF;
+// A day number cell; a spaced one has a non-breaking space before the number.
+void AppendDayNumberCell(QString& out, const ColorSlot& numeric, int day, bool spaced) {
+    out += u"<TD BGCOLOR=\"" % numeric.background % u"\"><P Align = \"RIGHT\"><B><FONT COLOR=\"" %
+           numeric.font % u"\">" % (spaced ? u"&nbsp;"_s : QString()) % Decimal(day).view() %
+           u"</FONT></B></P></TD>\r\n";
 }
 
-QString BlankEventCell() {
-    return QStringLiteral("<TD><Font Size = -2>") + NB + QStringLiteral("</FONT></TD>") + CRLF;
+void AppendLeadingNumberCell(QString& out, const ColorSlot& numeric) {
+    out += u"<TD BGCOLOR=\"" % numeric.background % u"\"><P Align = \"RIGHT\"><B>&nbsp;</B></P></TD>\r\n";
 }
 
-QString Repeated(const QString& cell, int count) {
-    QString result;
-    for (int i = 0; i < count; ++i) result += cell;
-    return result;
+void AppendTrailingNumberCell(QString& out, const ColorSlot& numeric) {
+    out += u"<TD BGCOLOR=\"" % numeric.background % u"\">&nbsp;</TD>\r\n";
+}
+
+void AppendDayEventCell(QString& out, const ColorSlot& slot, int day, const QString& events) {
+    out += u"<TD BGCOLOR=\"" % slot.background % u"\"><Font Size = -2 Color = \"" % slot.font %
+           u"\"><!-- Day " % Decimal(day).view() % u" Events -->\r\n" % events % u"\r\n</FONT></TD>\r\n";
+}
+
+void AppendBlankEventCell(QString& out) {
+    out += u"<TD><Font Size = -2>&nbsp;</FONT></TD>\r\n"_s;
+}
+
+// Week k of the grid: its days, and the empty cells before and after them.
+struct Week {
+    int rowFirst;  // 1 in the first week, else the day the week starts on
+    int fromDay;
+    int toDay;
+    int leading;
+    int trailing;
+};
+
+Week WeekOf(const MonthRow& month, int monthDays, int k) {
+    const int firstDay = month.FirstDay;
+    const int weekRows = month.WeekRows;
+    const int leading = firstDay - 1;
+    const int rowFirst = k == 1 ? 1 : 7 * k - 5 - firstDay;
+    return {rowFirst, std::max(rowFirst, 1), std::min(7 * k + 1 - firstDay, monthDays), k == 1 ? leading : 0,
+            k == weekRows ? 7 * weekRows - leading - monthDays : 0};
+}
+
+// Four rows space each one-digit day; longer grids space whole rows that start below 10.
+bool SpacedDay(const MonthRow& month, const Week& week, int day) {
+    return month.WeekRows == 4 ? day < 10 : week.rowFirst < 10;
 }
 
 }  // namespace
 
 QString MonthDefaultTitle(const QString& monthText, const QString& yearText) {
-    return monthText + QStringLiteral(" ") + yearText;
+    return monthText % u' ' % yearText;
+}
+
+void AppendTitleMarkup(QString& out, const MonthPageInputs& in) {
+    AppendStyled(out, trimBlanksView(in.txtTitle), in.chkBold, in.chkCenter, in.chkItalic);
+}
+
+void AppendPreTextMarkup(QString& out, const MonthPageInputs& in) {
+    AppendStyled(out, trimBlanksView(in.txtPre), in.chkPreBold, in.chkPreCenter, in.chkPreItalic);
+}
+
+void AppendPostTextMarkup(QString& out, const MonthPageInputs& in) {
+    AppendStyled(out, trimBlanksView(in.txtPost), in.chkPostBold, in.chkPostCenter, in.chkPostItalic);
 }
 
 QString TitleMarkup(const MonthPageInputs& in) {
-    return Styled(trimBlanks(in.txtTitle), in.chkBold, in.chkCenter, in.chkItalic);
+    return Built(AppendTitleMarkup, in);
 }
 
 QString PreTextMarkup(const MonthPageInputs& in) {
-    return Styled(trimBlanks(in.txtPre), in.chkPreBold, in.chkPreCenter, in.chkPreItalic);
+    return Built(AppendPreTextMarkup, in);
 }
 
 QString PostTextMarkup(const MonthPageInputs& in) {
-    return Styled(trimBlanks(in.txtPost), in.chkPostBold, in.chkPostCenter, in.chkPostItalic);
+    return Built(AppendPostTextMarkup, in);
+}
+
+void AppendLocationComments(QString& out, const MonthPageInputs& in) {
+    if (!in.txtGraphic.isEmpty())
+        out += u"<!-- Graphic File Original Location = " % in.GraphicPath % u" -->\r\n";
+    if (!in.txtBckGrnd.isEmpty())
+        out += u"<!-- Background File Original Location = " % in.BackgroundPath % u" -->\r\n";
 }
 
 QString LocationComments(const MonthPageInputs& in) {
-    QString result;
-    if (!in.txtGraphic.isEmpty())
-        result += QStringLiteral("<!-- Graphic File Original Location = ") + in.GraphicPath +
-                  QStringLiteral(" -->") + CRLF;
-    if (!in.txtBckGrnd.isEmpty())
-        result += QStringLiteral("<!-- Background File Original Location = ") + in.BackgroundPath +
-                  QStringLiteral(" -->") + CRLF;
-    return result;
+    return Built(AppendLocationComments, in);
+}
+
+void AppendMonthBodyOpen(QString& out, const MonthPageInputs& in) {
+    if (in.txtBckGrnd.isEmpty())
+        out += u"<BODY BGCOLOR=\"white\">\r\n"_s;
+    else
+        out += u"<BODY BACKGROUND=\"" % trimBlanksView(in.txtBckGrnd) % u"\">\r\n";
+    out += u"<H1>"_s;
+    AppendTitleMarkup(out, in);
+    out += u"</H1>\r\n"_s;
 }
 
 QString MonthBodyOpen(const MonthPageInputs& in) {
-    const QString body =
-        in.txtBckGrnd.isEmpty()
-            ? QStringLiteral("<BODY BGCOLOR=") + Q + QStringLiteral("white") + Q + QStringLiteral(">")
-            : QStringLiteral("<BODY BACKGROUND=") + Q + trimBlanks(in.txtBckGrnd) + Q + QStringLiteral(">");
-    return body + CRLF + QStringLiteral("<H1>") + TitleMarkup(in) + QStringLiteral("</H1>") + CRLF;
+    return Built(AppendMonthBodyOpen, in);
+}
+
+void AppendGraphicBlock(QString& out, const MonthPageInputs& in) {
+    if (in.txtGraphic.isEmpty()) return;
+    out += u"<CENTER><img src=\"" % trimBlanksView(in.txtGraphic) % u"\" WIDTH=\"" %
+           trimBlanksView(in.txtGrWd) % u"\" HEIGHT=\"" % trimBlanksView(in.txtGrHt) %
+           u"\" border=0></CENTER>\r\n";
 }
 
 QString GraphicBlock(const MonthPageInputs& in) {
-    if (in.txtGraphic.isEmpty()) return QString();
-    return QStringLiteral("<CENTER><img src=") + Q + trimBlanks(in.txtGraphic) + Q +
-           QStringLiteral(" WIDTH=") + Q + trimBlanks(in.txtGrWd) + Q + QStringLiteral(" HEIGHT=") + Q +
-           trimBlanks(in.txtGrHt) + Q + QStringLiteral(" border=0></CENTER>") + CRLF;
+    return Built(AppendGraphicBlock, in);
+}
+
+void AppendMonthTableOpen(QString& out, BorderPreset border) {
+    const BorderNumbers numbers = borderNumbers(border);
+    out += u"<CENTER><TABLE CELLSPACING=" % Decimal(numbers.spacing).view() % u" CELLPADDING=" %
+           Decimal(numbers.padding).view() % u" Align=\"CENTER\" WIDTH=100 BORDER=" %
+           Decimal(numbers.border).view() % u">\r\n";
 }
 
 QString MonthTableOpen(BorderPreset border) {
-    const BorderNumbers numbers = borderNumbers(border);
-    return QStringLiteral("<CENTER><TABLE CELLSPACING=") + QString::number(numbers.spacing) +
-           QStringLiteral(" CELLPADDING=") + QString::number(numbers.padding) + QStringLiteral(" Align=") +
-           Q + QStringLiteral("CENTER") + Q + QStringLiteral(" WIDTH=100 BORDER=") +
-           QString::number(numbers.border) + QStringLiteral(">") + CRLF;
+    return Built(AppendMonthTableOpen, border);
+}
+
+void AppendMonthTableClose(QString& out) {
+    out += u"</TABLE></CENTER>\r\n"_s;
 }
 
 QString MonthTableClose() {
-    return QStringLiteral("</TABLE></CENTER>") + CRLF;
+    return Built(AppendMonthTableClose);
+}
+
+void AppendWeekdayHeadingRow(QString& out, const ColorSlot& headingColors) {
+    // The blanks around each name are fixed per weekday, not derived from its length.
+    static constexpr QStringView rests[7] = {
+        u">&nbsp;&nbsp;<B>Sunday</B>&nbsp;</FONT></TD>\r\n",
+        u">&nbsp;&nbsp;<B>Monday</B></FONT></TD>\r\n",
+        u">&nbsp;<B>Tuesday</B>&nbsp;</FONT></TD>\r\n",
+        u"><B>Wednesday</B></FONT></TD>\r\n",
+        u">&nbsp;&nbsp;<B>Thursday</B>&nbsp;</FONT></TD>\r\n",
+        u">&nbsp;&nbsp;&nbsp;<B>Friday</B>&nbsp;</FONT></TD>\r\n",
+        u"><B>Saturday</B>&nbsp;</FONT></TD>\r\n",
+    };
+    out += u"<TR>\r\n"_s;
+    for (const QStringView rest : rests)
+        out += u"<TD BGCOLOR=\"" % headingColors.background % u"\"><Font Color =\"" % headingColors.font %
+               u"\"" % rest;
+    out += u"</TR>\r\n"_s;
 }
 
 QString WeekdayHeadingRow(const ColorSlot& headingColors) {
-    // The blanks around each name are fixed per weekday, not derived from its length.
-    static const char* const rests[7] = {
-        ">&nbsp;&nbsp;<B>Sunday</B>&nbsp;</FONT></TD>",
-        ">&nbsp;&nbsp;<B>Monday</B></FONT></TD>",
-        ">&nbsp;<B>Tuesday</B>&nbsp;</FONT></TD>",
-        "><B>Wednesday</B></FONT></TD>",
-        ">&nbsp;&nbsp;<B>Thursday</B>&nbsp;</FONT></TD>",
-        ">&nbsp;&nbsp;&nbsp;<B>Friday</B>&nbsp;</FONT></TD>",
-        "><B>Saturday</B>&nbsp;</FONT></TD>",
-    };
-    const QString head = QStringLiteral("<TD BGCOLOR=") + Q + headingColors.background + Q +
-                         QStringLiteral("><Font Color =") + Q + headingColors.font + Q;
-    QString row = QStringLiteral("<TR>") + CRLF;
-    for (const char* rest : rests) row += head + QLatin1String(rest) + CRLF;
-    return row + QStringLiteral("</TR>") + CRLF;
+    return Built(AppendWeekdayHeadingRow, headingColors);
+}
+
+void AppendLinkFooterBlock(QString& out, const LinkFooter& footer) {
+    if (footer.txtII.isEmpty()) {
+        out += u"<BR>\r\n"_s;
+    } else {
+        const QStringView owner = trimBlanksView(footer.txtII);
+        out += u"<BR><BR>\r\nQuestions, Comments, or Suggestions should be directed to "_s;
+        if (!footer.txtEMail.isEmpty())
+            out += u"<A HREF=\"mailto:" % trimBlanksView(footer.txtEMail) % u"\">" % owner % u"</A>";
+        else
+            out += owner;
+        if (!footer.txtPhone.isEmpty())
+            out += u", Phone " % trimBlanksView(footer.txtPhone) % u".<BR><BR>\r\n";
+        else
+            out += u". <BR><BR>\r\n"_s;
+    }
+
+    const QStringView address = trimBlanksView(footer.txtURL);
+    if (!footer.txtBB.isEmpty()) {
+        out += u"<TABLE BORDER=0 ALIGN=\"LEFT\">\r\n"_s;
+        out += u"<TR>\r\n"_s;
+        out += u"<TD><A HREF=\"" % address % u"\"";
+        if (!footer.txtFrame.isEmpty()) out += u" TARGET=\"" % trimBlanksView(footer.txtFrame) % u"\"";
+        out += u">Back to the previous page</A></TD>\r\n"_s;
+        out += u"<TD><IMG SRC=\"" % trimBlanksView(footer.txtBB) % u"\"WIDTH=" %
+               trimBlanksView(footer.txtBBWd) % u" HEIGHT= " % trimBlanksView(footer.txtBBHT) %
+               u" BORDER=0></TD>\r\n";
+        out += u"</TR>\r\n"_s;
+        out += u"</TABLE><BR><BR>\r\n"_s;
+    } else if (!footer.txtURL.isEmpty()) {
+        out += u"<A HREF=\"" % address % u"\">Back to the previous page.</A><BR><BR>\r\n";
+    }
 }
 
 QString LinkFooterBlock(const LinkFooter& footer) {
-    QString block;
-    if (footer.txtII.isEmpty()) {
-        block = QStringLiteral("<BR>") + CRLF;
-    } else {
-        const QString owner = trimBlanks(footer.txtII);
-        block = QStringLiteral("<BR><BR>") + CRLF +
-                QStringLiteral("Questions, Comments, or Suggestions should be directed to ");
-        if (!footer.txtEMail.isEmpty())
-            block += QStringLiteral("<A HREF=") + Q + QStringLiteral("mailto:") +
-                     trimBlanks(footer.txtEMail) + Q + QStringLiteral(">") + owner + QStringLiteral("</A>");
-        else
-            block += owner;
-        if (!footer.txtPhone.isEmpty())
-            block +=
-                QStringLiteral(", Phone ") + trimBlanks(footer.txtPhone) + QStringLiteral(".<BR><BR>") + CRLF;
-        else
-            block += QStringLiteral(". <BR><BR>") + CRLF;
-    }
+    return Built(AppendLinkFooterBlock, footer);
+}
 
-    const QString address = trimBlanks(footer.txtURL);
-    if (!footer.txtBB.isEmpty()) {
-        const QString target =
-            footer.txtFrame.isEmpty()
-                ? QStringLiteral(">")
-                : QStringLiteral(" TARGET=") + Q + trimBlanks(footer.txtFrame) + Q + QStringLiteral(">");
-        block += QStringLiteral("<TABLE BORDER=0 ALIGN=") + Q + QStringLiteral("LEFT") + Q +
-                 QStringLiteral(">") + CRLF;
-        block += QStringLiteral("<TR>") + CRLF;
-        block += QStringLiteral("<TD><A HREF=") + Q + address + Q + target +
-                 QStringLiteral("Back to the previous page</A></TD>") + CRLF;
-        block += QStringLiteral("<TD><IMG SRC=") + Q + trimBlanks(footer.txtBB) + Q +
-                 QStringLiteral("WIDTH=") + trimBlanks(footer.txtBBWd) + QStringLiteral(" HEIGHT= ") +
-                 trimBlanks(footer.txtBBHT) + QStringLiteral(" BORDER=0></TD>") + CRLF;
-        block += QStringLiteral("</TR>") + CRLF;
-        block += QStringLiteral("</TABLE><BR><BR>") + CRLF;
-    } else if (!footer.txtURL.isEmpty()) {
-        block += QStringLiteral("<A HREF=") + Q + address + Q + QStringLiteral(">") +
-                 QStringLiteral("Back to the previous page.</A><BR><BR>") + CRLF;
-    }
-    return block;
+void AppendMonthBodyClose(QString& out, const MonthPageInputs& in) {
+    if (in.chkLink) AppendLinkFooterBlock(out, in.footer);
+    out += u"</BODY>\r\n"_s;
 }
 
 QString MonthBodyClose(const MonthPageInputs& in) {
-    return (in.chkLink ? LinkFooterBlock(in.footer) : QString()) + QStringLiteral("</BODY>") + CRLF;
+    return Built(AppendMonthBodyClose, in);
+}
+
+void AppendMonthClosingLine(QString& out) {
+    out += u"</HTML>\r\n"_s;
 }
 
 QString MonthClosingLine() {
-    return QStringLiteral("</HTML>") + CRLF;
+    return Built(AppendMonthClosingLine);
 }
 
 ColorSlot HeadingColors(const MonthPageInputs& in) {
@@ -206,56 +293,69 @@ void EmptyEventsRule(MonthDayEventTexts& events) {
     if (none) events.fill(QStringLiteral("<BR><BR><BR>"));
 }
 
-QString MonthGridRows(const MonthRow& month, const ColorSlot& numericColors, const ColorSlots& colors,
-                      const MonthDayEventTexts& events) {
-    const int firstDay = month.FirstDay;
-    const int weekRows = month.WeekRows;
+void AppendMonthGridRows(QString& out, const MonthRow& month, const ColorSlot& numericColors,
+                         const ColorSlots& colors, const MonthDayEventTexts& events) {
     // The arrays hold days 1..31; a row outside that is no month of the calendar.
     const int monthDays = std::clamp<int>(month.MonthDays, 0, 31);
-    const int leading = firstDay - 1;
-    const int trailing = 7 * weekRows - leading - monthDays;
+    for (int k = 1; k <= month.WeekRows; ++k) {
+        const Week week = WeekOf(month, monthDays, k);
 
-    QString rows;
-    for (int k = 1; k <= weekRows; ++k) {
-        const int rowFirst = k == 1 ? 1 : 7 * k - 5 - firstDay;
-        const int fromDay = std::max(rowFirst, 1);
-        const int rowLast = std::min(7 * k + 1 - firstDay, monthDays);
-        QString numbers = QStringLiteral("<TR>") + CRLF;
-        QString eventCells = QStringLiteral("<TR>") + CRLF;
-        if (k == 1) {
-            numbers += Repeated(LeadingNumberCell(numericColors), leading);
-            eventCells += Repeated(BlankEventCell(), leading);
-        }
-        for (int d = fromDay; d <= rowLast; ++d) {
-            // Four rows space each one-digit day; longer grids space whole rows that start below 10.
-            const bool spaced = weekRows == 4 ? d < 10 : rowFirst < 10;
-            numbers += DayNumberCell(numericColors, d, spaced);
-            eventCells += DayEventCell(colors[d], d, events[d]);
-        }
-        if (k == weekRows) {
-            numbers += Repeated(TrailingNumberCell(numericColors), trailing);
-            eventCells += Repeated(BlankEventCell(), trailing);
-        }
-        rows += numbers + QStringLiteral("</TR>") + CRLF + eventCells + QStringLiteral("</TR>") + CRLF;
+        out += u"<TR>\r\n"_s;
+        for (int i = 0; i < week.leading; ++i) AppendLeadingNumberCell(out, numericColors);
+        for (int d = week.fromDay; d <= week.toDay; ++d)
+            AppendDayNumberCell(out, numericColors, d, SpacedDay(month, week, d));
+        for (int i = 0; i < week.trailing; ++i) AppendTrailingNumberCell(out, numericColors);
+        out += u"</TR>\r\n"_s;
+
+        out += u"<TR>\r\n"_s;
+        for (int i = 0; i < week.leading; ++i) AppendBlankEventCell(out);
+        for (int d = week.fromDay; d <= week.toDay; ++d) AppendDayEventCell(out, colors[d], d, events[d]);
+        for (int i = 0; i < week.trailing; ++i) AppendBlankEventCell(out);
+        out += u"</TR>\r\n"_s;
     }
-    return rows;
+}
+
+QString MonthGridRows(const MonthRow& month, const ColorSlot& numericColors, const ColorSlots& colors,
+                      const MonthDayEventTexts& events) {
+    return Built(AppendMonthGridRows, month, numericColors, colors, events);
 }
 
 QString MonthPage(const MonthPageInputs& in) {
     MonthDayEventTexts events = MonthDayEvents(in);
     EmptyEventsRule(events);
-    const QString pre = PreTextMarkup(in);
-    const QString post = PostTextMarkup(in);
     const bool html = in.mode == OutputMode::Html;
+    // A paragraph is written when its markup holds a character, tags included.
+    const bool pre =
+        StyledHoldsText(trimBlanksView(in.txtPre), in.chkPreBold, in.chkPreCenter, in.chkPreItalic);
+    const bool post =
+        StyledHoldsText(trimBlanksView(in.txtPost), in.chkPostBold, in.chkPostCenter, in.chkPostItalic);
 
     QString page;
-    if (html) page += LocationComments(in) + PageHead(trimBlanks(in.txtTitle)) + MonthBodyOpen(in) + CRLF;
-    if (!pre.isEmpty()) page += QStringLiteral("<P>") + pre + QStringLiteral("</P>") + CRLF;
-    page += GraphicBlock(in) + MonthTableOpen(in.border) + WeekdayHeadingRow(HeadingColors(in)) +
-            MonthGridRows(in.month, NumericColors(in), in.colors, events) + MonthTableClose() + CRLF;
-    if (!post.isEmpty())
-        page += QStringLiteral("<P>") + post + QStringLiteral("</P>") + (html ? CRLF : QString());
-    if (html) page += MonthBodyClose(in) + MonthClosingLine();
+    ReserveForAppends(page, PageLength(in));
+    if (html) {
+        AppendLocationComments(page, in);
+        AppendPageHead(page, trimBlanksView(in.txtTitle));
+        AppendMonthBodyOpen(page, in);
+        page += CRLF;
+    }
+    if (pre) {
+        AppendParagraph(page, AppendPreTextMarkup, in);
+        page += CRLF;
+    }
+    AppendGraphicBlock(page, in);
+    AppendMonthTableOpen(page, in.border);
+    AppendWeekdayHeadingRow(page, HeadingColors(in));
+    AppendMonthGridRows(page, in.month, NumericColors(in), in.colors, events);
+    AppendMonthTableClose(page);
+    page += CRLF;
+    if (post) {
+        AppendParagraph(page, AppendPostTextMarkup, in);
+        if (html) page += CRLF;
+    }
+    if (html) {
+        AppendMonthBodyClose(page, in);
+        AppendMonthClosingLine(page);
+    }
     return page;
 }
 

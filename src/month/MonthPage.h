@@ -51,37 +51,53 @@ struct MonthPageInputs {
 // year box, both as they stand.
 QString MonthDefaultTitle(const QString& monthText, const QString& yearText);
 
+// Each piece of the page comes twice: as a text of its own, and as AppendX,
+// which writes the same text at the end of the caller's page, so that the
+// page is built in one buffer without a temporary string per piece.
+
 // The trimmed texts inside the tags of their style boxes: bold innermost, then
 // centre, italic outermost; the tags are written around an empty text too.
 QString TitleMarkup(const MonthPageInputs& in);
 QString PreTextMarkup(const MonthPageInputs& in);
 QString PostTextMarkup(const MonthPageInputs& in);
+void AppendTitleMarkup(QString& out, const MonthPageInputs& in);
+void AppendPreTextMarkup(QString& out, const MonthPageInputs& in);
+void AppendPostTextMarkup(QString& out, const MonthPageInputs& in);
 
 // One comment line naming GraphicPath when the graphic box is not empty, then
 // one naming BackgroundPath when the background box is not empty.
 QString LocationComments(const MonthPageInputs& in);
+void AppendLocationComments(QString& out, const MonthPageInputs& in);
 
 // The BODY line (background picture or white) and the H1 line with the title.
 QString MonthBodyOpen(const MonthPageInputs& in);
+void AppendMonthBodyOpen(QString& out, const MonthPageInputs& in);
 
 // The centred image line of the graphic, empty when the graphic box is empty.
 QString GraphicBlock(const MonthPageInputs& in);
+void AppendGraphicBlock(QString& out, const MonthPageInputs& in);
 
 QString MonthTableOpen(BorderPreset border);
 QString MonthTableClose();
+void AppendMonthTableOpen(QString& out, BorderPreset border);
+void AppendMonthTableClose(QString& out);
 
 // The row of the seven weekday names in the heading slot's colours.
 QString WeekdayHeadingRow(const ColorSlot& headingColors);
+void AppendWeekdayHeadingRow(QString& out, const ColorSlot& headingColors);
 
 // The owner sentence and the link back to the parent page, built from the
 // footer fields; the page carries it only while chkLink is on.
 QString LinkFooterBlock(const LinkFooter& footer);
+void AppendLinkFooterBlock(QString& out, const LinkFooter& footer);
 
 // LinkFooterBlock when chkLink is on, then "</BODY>".
 QString MonthBodyClose(const MonthPageInputs& in);
+void AppendMonthBodyClose(QString& out, const MonthPageInputs& in);
 
 // "</HTML>".
 QString MonthClosingLine();
+void AppendMonthClosingLine(QString& out);
 
 // The heading slot, trimmed.
 ColorSlot HeadingColors(const MonthPageInputs& in);
@@ -101,6 +117,8 @@ void EmptyEventsRule(MonthDayEventTexts& events);
 // The day colours are the slots as they stand, untrimmed.
 QString MonthGridRows(const MonthRow& month, const ColorSlot& numericColors, const ColorSlots& colors,
                       const MonthDayEventTexts& events);
+void AppendMonthGridRows(QString& out, const MonthRow& month, const ColorSlot& numericColors,
+                         const ColorSlots& colors, const MonthDayEventTexts& events);
 
 // The whole page: a complete document, or the calendar code alone, which ends
 // at "</P>" when it has a post-text paragraph.
