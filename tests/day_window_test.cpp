@@ -93,7 +93,7 @@ TEST_F(DayWindow, StartsWithTodayAndTheDesignedControls) {
     };
     for (const Case& c : cases) {
         QWidget* widget = control(w, QString::fromLatin1(c.name));
-        if (!widget) continue;
+        ASSERT_NE(widget, nullptr) << c.name;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), QString::fromLatin1(c.caption)) << c.name;
         }
@@ -230,13 +230,13 @@ TEST_F(DayWindow, ChecksAndTitles) {
 
 TEST_F(DayWindow, DoubleClicksEmptyTitlePreAndPostText) {
     frmDay& w = openDayWindow();
-    Q_EMIT w.txtTitle->doubleClicked();
-    Q_EMIT w.txtPre->doubleClicked();
-    Q_EMIT w.txtPost->doubleClicked();
+    doubleClick(w.txtTitle);
+    doubleClick(w.txtPre);
+    doubleClick(w.txtPost);
     EXPECT_TRUE(w.txtTitle->text().isEmpty());
     EXPECT_TRUE(w.txtPre->Text().isEmpty());
     EXPECT_TRUE(w.txtPost->Text().isEmpty());
-    Q_EMIT w.txtYear->doubleClicked();
+    doubleClick(w.txtYear);
     EXPECT_EQ(w.txtYear->text(), QStringLiteral("1998")) << "the year box has no double-click action";
     click(w, QStringLiteral("cmdCreate"));
     EXPECT_TRUE(page().contains(QStringLiteral("<H1>Wednesday, June 10, 1998</H1>\r\n\r\n<CENTER><TABLE")));
@@ -258,7 +258,7 @@ TEST_F(DayWindow, EventWindowsStartTexts) {
         const QString time = QString::fromLatin1(hourlyTimes[k - 1]);
         auto* box = control<TextBox>(hourly, QStringLiteral("Text%1").arg(k));
         auto* label = control<QLabel>(hourly, QStringLiteral("Label%1").arg(k));
-        if (!box || !label) continue;
+        ASSERT_TRUE(box && label) << "hourly box or label " << k;
         EXPECT_EQ(label->text(), time);
         const QString word = k == 1 ? QStringLiteral(" event -->") : QStringLiteral(" events -->");
         EXPECT_EQ(box->Text(), QStringLiteral("&nbsp;<!--") + time + word + QStringLiteral("\r\n")) << k;
@@ -271,7 +271,7 @@ TEST_F(DayWindow, EventWindowsStartTexts) {
         const QString time = QString::fromLatin1(halfTimes[k - 1]);
         auto* box = control<TextBox>(half, QStringLiteral("Text%1").arg(k));
         auto* label = control<QLabel>(half, QStringLiteral("Label%1").arg(k));
-        if (!box || !label) continue;
+        ASSERT_TRUE(box && label) << "half-hourly box or label " << k;
         EXPECT_EQ(label->text(), time);
         EXPECT_EQ(box->Text(), QStringLiteral("&nbsp;<!--") + time + QStringLiteral(" events -->\r\n")) << k;
     }
@@ -285,7 +285,7 @@ TEST_F(DayWindow, HourlyTextSurvivesCreateBackAndAddEvents) {
     EXPECT_TRUE(hourly.isVisible());
     EXPECT_FALSE(program.isLoaded<AddDayHHEvent>());
     hourly.Text[2]->setText(QStringLiteral("  Staff meeting\r\nRoom 4 "));
-    Q_EMIT hourly.Text[5]->doubleClicked();
+    doubleClick(hourly.Text[5]);
     EXPECT_TRUE(hourly.Text[5]->Text().isEmpty());
     click(hourly, QStringLiteral("AddDaycmd"));
     EXPECT_FALSE(hourly.isVisible());

@@ -117,7 +117,7 @@ TEST_F(MonthEditors, SeveralEventsOfADayLoadFromTheDayBoxAndWriteBackToItAlone) 
     events.Text[11]->setText(QStringLiteral("A<BR>B<BR>"));
     events.Text[0]->setText(QStringLiteral("untouched"));
     events.Show();
-    Q_EMIT events.Text[11]->doubleClicked();
+    doubleClick(events.Text[11]);
     EXPECT_TRUE(program.DayText.isEmpty()) << "the split uses the day's text up";
     frmAddMulti& multi = program.form<frmAddMulti>();
     EXPECT_TRUE(multi.isVisible());
@@ -393,7 +393,8 @@ TEST_F(MonthEditors, ResizeScalesTheLongerSideToTheChosenFactor) {
 TEST_F(MonthEditors, TheViewerReturnsToTheWindowItsCaptionNames) {
     frmFooter& footer = program.form<frmFooter>();
     footer.txtURL->setText(QStringLiteral("somewhere"));
-    Q_EMIT footer.txtURL->doubleClicked();
+    footer.Show();
+    doubleClick(footer.txtURL);
     EXPECT_EQ(footer.txtURL->text(), QStringLiteral("http://"));
 
     desktop.expectOpen(picture(20, 10));

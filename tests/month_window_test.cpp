@@ -84,9 +84,9 @@ TEST_F(MonthWindow, DoubleClicksEmptyThePreTextThePostTextAndTheYear) {
     frmMonth& month = openMonth();
     month.txtPre->setText(QStringLiteral("before\r\nthe grid"));
     month.txtPost->setText(QStringLiteral("after"));
-    Q_EMIT month.txtPre->doubleClicked();
-    Q_EMIT month.txtPost->doubleClicked();
-    Q_EMIT month.txtYear->doubleClicked();
+    doubleClick(month.txtPre);
+    doubleClick(month.txtPost);
+    doubleClick(month.txtYear);
     EXPECT_TRUE(month.txtPre->Text().isEmpty());
     EXPECT_TRUE(month.txtPost->Text().isEmpty());
     EXPECT_TRUE(month.txtYear->text().isEmpty());
