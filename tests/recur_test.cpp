@@ -1,4 +1,5 @@
 #include "support/Flow.h"
+#include "support/Painted.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/RecurFile.h"
@@ -467,6 +468,14 @@ TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged
     click(recur, QStringLiteral("cmdImport"));
     EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
     EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+}
+
+// "Daily" is light cyan like the window around it, not a grey patch.
+TEST_F(RecurWindow, TheDailyBoxIsPaintedInTheWindowColour) {
+    frmRecur& recur = open();
+    const QColor lightCyan(192, 255, 255);
+    EXPECT_GT(Painted(*recur.chkDay).share(lightCyan), 0.6);
+    EXPECT_EQ(Painted(recur).at(2, 2), lightCyan);
 }
 
 // The backup import's offer: the events land on the backup's month (March

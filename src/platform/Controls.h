@@ -75,7 +75,9 @@ private:
 QString toEditorText(const QString& text);
 QString fromEditorText(const QString& text);
 
-// Sets a widget's background colour (and the window's, for palettes it inherits).
+// The back colour and the fore (text) colour of any control or window, as
+// painted: a window's or frame's back colour shows behind the labels, check
+// boxes and option buttons on it, not in its text boxes and buttons.
 void setBackColor(QWidget& widget, const QColor& color);
 void setForeColor(QWidget& widget, const QColor& color);
 
