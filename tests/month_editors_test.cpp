@@ -571,6 +571,25 @@ TEST(ColourDialogs, EachOpensWithoutTheColourChosenBefore) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The day boxes pass Tab on to the next box, as the other boxes do, and are
+// too small for scroll bars: their right-hand edge shows the box itself.
+TEST_F(MonthEditors, TabLeavesADayBoxAndTheSmallBoxesShowNoScrollBars) {
+    month().cboMonth->setCurrentText(QStringLiteral("March"));
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Show();
+    events.Text[0]->setText(QStringLiteral("one\r\ntwo\r\nthree"));
+    events.Text[0]->setFocus();
+    QTest::keyClick(events.Text[0], Qt::Key_Tab);
+    EXPECT_EQ(dayText(events, 1), QStringLiteral("one\r\ntwo\r\nthree"));
+    EXPECT_EQ(events.focusWidget(), events.Text[1]);
+    QTest::keyClick(events.Text[1], Qt::Key_Backtab);
+    EXPECT_EQ(events.focusWidget(), events.Text[0]);
+
+    const Painted painted(*events.Text[0]);
+    const QRect rightEdge(painted.size().width() - 16, 3, 13, painted.size().height() - 6);
+    EXPECT_GT(painted.share(QColor(255, 255, 255), rightEdge), 0.95);
+}
+
 TEST_F(MonthEditors, BackButtonImageIsMeasuredAndLargeOnesAreFlagged) {
     frmFooter& footer = program.form<frmFooter>();
     struct Case {

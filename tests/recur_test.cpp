@@ -470,6 +470,31 @@ TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged
     EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
 }
 
+// The date lists go on from the day their text names, typed or imported.
+TEST_F(RecurWindow, TheDateListsGoOnFromTheDayTheirTextNames) {
+    frmRecur& recur = open();
+    QLineEdit* first = recur.cboRME[0]->lineEdit();
+    QTest::keyClicks(first, QStringLiteral("14"));
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("15"));
+
+    QStringList rec = SplitLines(RecurFileText(RecurSettings{}));
+    rec[45 - 1] = QStringLiteral("20");  // monthly event 1
+    rec[46 - 1] = QStringLiteral("Rent");
+    rec[47 - 1] = QStringLiteral("31");  // monthly event 2
+    rec[48 - 1] = QStringLiteral("Dues");
+    const QString path = write(QStringLiteral("dates.rec"),
+                               (rec.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    desktop.expectOpen(path);
+    expectApply(QStringLiteral("February 2024"), MsgResult::No);
+    click(recur, QStringLiteral("cmdImport"));
+    ASSERT_EQ(recur.cboRME[1]->currentText(), QStringLiteral("31"));
+    QTest::keyClick(recur.cboRME[0]->lineEdit(), Qt::Key_Up);
+    QTest::keyClick(recur.cboRME[1]->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("19"));
+    EXPECT_EQ(recur.cboRME[1]->currentText(), QStringLiteral("30"));
+}
+
 // "Daily" is light cyan like the window around it, not a grey patch.
 TEST_F(RecurWindow, TheDailyBoxIsPaintedInTheWindowColour) {
     frmRecur& recur = open();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,7 +86,12 @@ void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT doubleClicked();
 }
 
-TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
+// Tab moves on to the next control, as in every other box; no box of the
+// program takes tab characters from the keyboard.
+TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setTabChangesFocus(true);
+}
 
 // The raw text keeps non-breaking spaces, which toPlainText() turns into blanks.
 QString TextBox::Text() const { return fromEditorText(document()->toRawText()); }
@@ -102,6 +108,23 @@ QString TextBox::SelText() const { return fromEditorText(textCursor().selectedTe
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     Q_EMIT doubleClicked();
+}
+
+// Qt clicks a focused push button on Return only when it is auto-default,
+// which also draws it as a default button while it has the focus and, in a
+// dialog, lets it take Return pressed in the text boxes; this button clicks on
+// the keys pressed on it and changes nothing else.
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 ClickFrame::ClickFrame(const QString& name, QWidget* parent) : QFrame(parent) { setObjectName(name); }
@@ -161,9 +184,7 @@ T* named(T* widget, const QString& name, const QString& toolTip) {
 }  // namespace
 
 QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
-    auto* button = named(new QPushButton(caption, parent), name, toolTip);
-    button->setAutoDefault(false);
-    return button;
+    return named(new CommandButton(caption, parent), name, toolTip);
 }
 
 QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
@@ -191,6 +212,14 @@ QComboBox* makeCombo(const QString& name, const QStringList& items, const QStrin
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->addItems(items);
+    // The list follows the text: a text that is one of the entries selects that
+    // entry, so that the arrow keys, the wheel and the drop-down go on from it.
+    // Any other text stays as it is, the list where it was; an empty text
+    // selects no entry.
+    QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo](const QString& text) {
+        const int entry = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry >= 0 || text.isEmpty()) combo->setCurrentIndex(entry);
+    });
     return combo;
 }
 

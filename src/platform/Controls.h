@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPrinter;
-class QPushButton;
 class QRadioButton;
 
 namespace kalivo {
@@ -51,6 +51,17 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A command button: Space, Return and Enter click it while it has the focus.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A frame that reports clicks on its own surface, not on the controls it holds.
@@ -100,12 +111,12 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QStri
 QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QCheckBox* makeCheck(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
-// An editable list box: the user picks an entry or types any text, which is
-// kept as typed (no completion from the list: "3" must not become "30") and
-// not added to the list.
 // The BorderPreset of the border option that is on; None when none is.
 BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick);
 
+// An editable list box: the user picks an entry or types any text, which is
+// kept as typed (no completion from the list: "3" must not become "30") and
+// not added to the list. A text that is an entry, typed or set, selects it.
 QComboBox* makeCombo(const QString& name, const QStringList& items, const QString& toolTip, QWidget* parent);
 
 }  // namespace kalivo
