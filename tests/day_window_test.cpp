@@ -8,6 +8,7 @@
 #include "shell/frmHelp.h"
 #include "shell/frmKalivo.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -93,7 +95,7 @@ TEST_F(DayWindow, StartsWithTodayAndTheDesignedControls) {
     };
     for (const Case& c : cases) {
         QWidget* widget = control(w, QString::fromLatin1(c.name));
-        if (!widget) continue;
+        ASSERT_NE(widget, nullptr) << c.name;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), QString::fromLatin1(c.caption)) << c.name;
         }
@@ -228,15 +230,104 @@ TEST_F(DayWindow, ChecksAndTitles) {
     }
 }
 
+void turnWheel(QComboBox& list, int delta) {
+    const QPointF at(list.width() / 2.0, list.height() / 2.0);
+    QWheelEvent wheel(at, list.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&list, &wheel);
+}
+
+// The lists go on from the entry that their text names, whether the load
+// handler put it there or the user typed it; other typed text stays as typed.
+TEST_F(DayWindow, TheDateListsGoOnFromTheEntryTheirTextNames) {
+    desktop.today = QDate(1998, 12, 26);  // a Saturday
+    struct Case {
+        const char* what;
+        QComboBox* frmDay::*list;
+        std::function<void(QComboBox&)> act;
+        const char* text;
+    };
+    const auto key = [](Qt::Key pressed) {
+        return [pressed](QComboBox& list) { QTest::keyClick(list.lineEdit(), pressed); };
+    };
+    const auto wheel = [](int delta) { return [delta](QComboBox& list) { turnWheel(list, delta); }; };
+    const auto type = [](const char* typed) {
+        return [typed](QComboBox& list) {
+            list.lineEdit()->selectAll();
+            QTest::keyClicks(list.lineEdit(), QString::fromLatin1(typed));
+        };
+    };
+    const Case cases[] = {
+        {"Up from Saturday", &frmDay::cboDay, key(Qt::Key_Up), "Friday"},
+        {"Down from Saturday, the last day", &frmDay::cboDay, key(Qt::Key_Down), "Saturday"},
+        {"Up from 26", &frmDay::cboDayNum, key(Qt::Key_Up), "25"},
+        {"Down from 26", &frmDay::cboDayNum, key(Qt::Key_Down), "27"},
+        {"Up from December", &frmDay::cboMon, key(Qt::Key_Up), "November"},
+        {"Down from December, the last month", &frmDay::cboMon, key(Qt::Key_Down), "December"},
+        {"wheel up over December", &frmDay::cboMon, wheel(120), "November"},
+        {"wheel down over December", &frmDay::cboMon, wheel(-120), "December"},
+        {"wheel down over 26", &frmDay::cboDayNum, wheel(-120), "27"},
+        {"3 typed, then Down", &frmDay::cboDayNum,
+         [&](QComboBox& list) {
+             type("3")(list);
+             EXPECT_EQ(list.currentText(), QStringLiteral("3")) << "no completion to 30";
+             key(Qt::Key_Down)(list);
+         },
+         "4"},
+        {"Monday typed, then Down", &frmDay::cboDay,
+         [&](QComboBox& list) {
+             type("Monday")(list);
+             key(Qt::Key_Down)(list);
+         },
+         "Tuesday"},
+        {"a day that is no entry stays as typed", &frmDay::cboDay, type("Funday"), "Funday"},
+        {"a month in small letters is no entry", &frmDay::cboMon, type("june"), "june"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmDay& w = openDayWindow();
+        QComboBox& list = *(w.*c.list);
+        c.act(list);
+        EXPECT_EQ(list.currentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(list.count(), &list == w.cboDayNum ? 31 : &list == w.cboMon ? 12 : 7) << "nothing added";
+        click(w, QStringLiteral("cmdExit"));
+    }
+}
+
+TEST_F(DayWindow, TheDropDownsOpenOnTheEntriesShownAndTypingKeepsItsPlace) {
+    desktop.today = QDate(1998, 12, 26);
+    frmDay& w = openDayWindow();
+    const std::pair<QComboBox*, const char*> lists[] = {
+        {w.cboDay, "Saturday"}, {w.cboDayNum, "26"}, {w.cboMon, "December"}};
+    for (const auto& [list, entry] : lists) {
+        list->showPopup();
+        EXPECT_EQ(list->view()->currentIndex().data().toString(), QString::fromLatin1(entry));
+        list->hidePopup();
+    }
+
+    // "26", the 6 taken away and a 1 typed before the 2: the entry 12 is
+    // selected and the cursor stays where the typing left it.
+    QLineEdit* edit = w.cboDayNum->lineEdit();
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_1);
+    EXPECT_EQ(w.cboDayNum->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(w.cboDayNum->currentIndex(), 11);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(w.cboDayNum->currentText(), QStringLiteral("13"));
+}
+
 TEST_F(DayWindow, DoubleClicksEmptyTitlePreAndPostText) {
     frmDay& w = openDayWindow();
-    Q_EMIT w.txtTitle->doubleClicked();
-    Q_EMIT w.txtPre->doubleClicked();
-    Q_EMIT w.txtPost->doubleClicked();
+    doubleClick(w.txtTitle);
+    doubleClick(w.txtPre);
+    doubleClick(w.txtPost);
     EXPECT_TRUE(w.txtTitle->text().isEmpty());
     EXPECT_TRUE(w.txtPre->Text().isEmpty());
     EXPECT_TRUE(w.txtPost->Text().isEmpty());
-    Q_EMIT w.txtYear->doubleClicked();
+    doubleClick(w.txtYear);
     EXPECT_EQ(w.txtYear->text(), QStringLiteral("1998")) << "the year box has no double-click action";
     click(w, QStringLiteral("cmdCreate"));
     EXPECT_TRUE(page().contains(QStringLiteral("<H1>Wednesday, June 10, 1998</H1>\r\n\r\n<CENTER><TABLE")));
@@ -258,7 +349,7 @@ TEST_F(DayWindow, EventWindowsStartTexts) {
         const QString time = QString::fromLatin1(hourlyTimes[k - 1]);
         auto* box = control<TextBox>(hourly, QStringLiteral("Text%1").arg(k));
         auto* label = control<QLabel>(hourly, QStringLiteral("Label%1").arg(k));
-        if (!box || !label) continue;
+        ASSERT_TRUE(box && label) << "hourly box or label " << k;
         EXPECT_EQ(label->text(), time);
         const QString word = k == 1 ? QStringLiteral(" event -->") : QStringLiteral(" events -->");
         EXPECT_EQ(box->Text(), QStringLiteral("&nbsp;<!--") + time + word + QStringLiteral("\r\n")) << k;
@@ -271,7 +362,7 @@ TEST_F(DayWindow, EventWindowsStartTexts) {
         const QString time = QString::fromLatin1(halfTimes[k - 1]);
         auto* box = control<TextBox>(half, QStringLiteral("Text%1").arg(k));
         auto* label = control<QLabel>(half, QStringLiteral("Label%1").arg(k));
-        if (!box || !label) continue;
+        ASSERT_TRUE(box && label) << "half-hourly box or label " << k;
         EXPECT_EQ(label->text(), time);
         EXPECT_EQ(box->Text(), QStringLiteral("&nbsp;<!--") + time + QStringLiteral(" events -->\r\n")) << k;
     }
@@ -285,7 +376,7 @@ TEST_F(DayWindow, HourlyTextSurvivesCreateBackAndAddEvents) {
     EXPECT_TRUE(hourly.isVisible());
     EXPECT_FALSE(program.isLoaded<AddDayHHEvent>());
     hourly.Text[2]->setText(QStringLiteral("  Staff meeting\r\nRoom 4 "));
-    Q_EMIT hourly.Text[5]->doubleClicked();
+    doubleClick(hourly.Text[5]);
     EXPECT_TRUE(hourly.Text[5]->Text().isEmpty());
     click(hourly, QStringLiteral("AddDaycmd"));
     EXPECT_FALSE(hourly.isVisible());

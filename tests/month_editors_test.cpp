@@ -1,4 +1,5 @@
 #include "support/Flow.h"
+#include "support/Painted.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/PictureBox.h"
@@ -9,16 +10,27 @@
 #include "month_editors/frmGrView.h"
 #include "month_editors/frmResize.h"
 #include "platform/Controls.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
 
 namespace kalivo::testing {
 namespace {
@@ -26,6 +38,42 @@ namespace {
 const QString Start = QStringLiteral("Font = #000000 BackG = #FFFFFF");
 const QString BackgroundOffer = QStringLiteral("Do you want to add background color to these days also?");
 const QString ForegroundOffer = QStringLiteral("Do you want to add foreground color to these days also?");
+
+// A slot's two texts, and the colours its previews must paint.
+struct Pair {
+    QString font, back;
+    QColor fore, backColor;
+};
+const Pair BlackOnWhite{QStringLiteral("#000000"), QStringLiteral("#FFFFFF"), QColor(0, 0, 0),
+                        QColor(255, 255, 255)};
+const Pair YellowOnMaroon{QStringLiteral("#FFFF00"), QStringLiteral("#800000"), QColor(255, 255, 0),
+                          QColor(128, 0, 0)};
+const Pair YellowOnWhite{QStringLiteral("#FFFF00"), QStringLiteral("#FFFFFF"), QColor(255, 255, 0),
+                         QColor(255, 255, 255)};
+const Pair BlackOnMaroon{QStringLiteral("#000000"), QStringLiteral("#800000"), QColor(0, 0, 0),
+                         QColor(128, 0, 0)};
+
+// Where a preview shows its text: a check box's caption beside the tick
+// square, a text box's field inside its frame.
+QRect captionArea(QWidget& preview) {
+    if (auto* box = qobject_cast<QCheckBox*>(&preview)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
+    return preview.rect().adjusted(3, 3, -3, -3);
+}
+
+// A preview paints mostly its back colour, and its text in its fore colour
+// (antialiased: the most inked pixel is mostly fore colour).
+void expectPaints(QWidget& preview, const QColor& fore, const QColor& back) {
+    const Painted painted(preview);
+    const std::string name = preview.objectName().toStdString();
+    EXPECT_GT(painted.share(back), 0.6) << name << " on " << back.name().toStdString();
+    EXPECT_GE(painted.ink(fore, back, captionArea(preview)), 0.75)
+        << name << " in " << fore.name().toStdString();
+}
 
 class MonthEditors : public FlowTest {
 protected:
@@ -47,6 +95,31 @@ protected:
     void offer(const QString& prompt, MsgResult answer) {
         desktop.expectMessage(prompt, MsgIcon::None, MsgButtons::YesNo, answer,
                               QStringLiteral("Add background?"));
+    }
+
+    // Ticks all 33 boxes and gives every slot yellow on maroon through the
+    // window's buttons and the colour dialogs.
+    void colourEverySlot(frmColor& colors) {
+        for (QCheckBox* box : colors.chkDay) box->setChecked(true);
+        desktop.expectColor(0x00FFFF);
+        offer(BackgroundOffer, MsgResult::Yes);
+        desktop.expectColor(0x000080);
+        click(colors, QStringLiteral("cmdColor"));
+    }
+
+    // The texts of all 33 slots and what every preview paints.
+    void expectSlots(frmColor& colors, const Pair& numeric, const Pair& days, const Pair& heading) {
+        const auto texts = [&colors](int slot, const Pair& pair) {
+            EXPECT_EQ(colors.txtClr[static_cast<std::size_t>(slot)]->text(), pair.font) << "slot " << slot;
+            EXPECT_EQ(colors.txtBG[static_cast<std::size_t>(slot)]->text(), pair.back) << "slot " << slot;
+        };
+        texts(0, numeric);
+        for (int day = 1; day <= 31; ++day) texts(day, days);
+        texts(32, heading);
+        for (QLineEdit* box : colors.txtDate) expectPaints(*box, numeric.fore, numeric.backColor);
+        for (int day = 1; day <= 31; ++day)
+            expectPaints(*colors.chkDay[static_cast<std::size_t>(day)], days.fore, days.backColor);
+        for (QLineEdit* box : colors.txtDay) expectPaints(*box, heading.fore, heading.backColor);
     }
 
     QTemporaryDir folder;
@@ -117,7 +190,7 @@ TEST_F(MonthEditors, SeveralEventsOfADayLoadFromTheDayBoxAndWriteBackToItAlone) 
     events.Text[11]->setText(QStringLiteral("A<BR>B<BR>"));
     events.Text[0]->setText(QStringLiteral("untouched"));
     events.Show();
-    Q_EMIT events.Text[11]->doubleClicked();
+    doubleClick(events.Text[11]);
     EXPECT_TRUE(program.DayText.isEmpty()) << "the split uses the day's text up";
     frmAddMulti& multi = program.form<frmAddMulti>();
     EXPECT_TRUE(multi.isVisible());
@@ -203,10 +276,7 @@ TEST_F(MonthEditors, HeadingColourPaintsTheWeekdaysAndOffersTheBackground) {
     click(colors, QStringLiteral("cmdColor"));
     EXPECT_EQ(colors.txtClr[32]->text(), QStringLiteral("#FF0000"));
     EXPECT_EQ(colors.txtBG[32]->text(), QStringLiteral("#FFFFFF"));
-    for (QLineEdit* weekday : colors.txtDay) {
-        EXPECT_EQ(weekday->palette().color(QPalette::Text), QColor(255, 0, 0));
-        EXPECT_EQ(weekday->palette().color(QPalette::Base), QColor(255, 255, 255));
-    }
+    for (QLineEdit* weekday : colors.txtDay) expectPaints(*weekday, QColor(255, 0, 0), QColor(255, 255, 255));
     EXPECT_FALSE(colors.chkDay[32]->isChecked());
     EXPECT_EQ(colors.Label1->text(), QStringLiteral("Font = #FF0000 BackG = #FFFFFF"));
     EXPECT_EQ(colors.Label2->text(), Start);
@@ -281,7 +351,7 @@ TEST_F(MonthEditors, SafeColoursChangeOnlyTheFontDialog) {
     click(colors, QStringLiteral("cmdColor"));
     EXPECT_EQ(colors.txtClr[0]->text(), QStringLiteral("#996633"));
     EXPECT_EQ(colors.txtBG[0]->text(), QStringLiteral("#FFFFFF"));
-    EXPECT_EQ(colors.txtDate[30]->palette().color(QPalette::Text), QColor(0x99, 0x66, 0x33));
+    expectPaints(*colors.txtDate[30], QColor(0x99, 0x66, 0x33), QColor(255, 255, 255));
     EXPECT_EQ(colors.Label2->text(), QStringLiteral("Font = #996633 BackG = #FFFFFF"));
 }
 
@@ -325,6 +395,199 @@ TEST_F(MonthEditors, ResetSelectedDaysRefreshesTooltipsBeforeEachDayIsReset) {
     EXPECT_TRUE(colors.chkDay[0]->isChecked());
     EXPECT_TRUE(colors.chkDay[32]->isChecked());
     EXPECT_EQ(colors.txtClr[0]->text(), QStringLiteral("#010101"));
+    expectPaints(*colors.chkDay[3], QColor(0, 0, 0), QColor(255, 255, 255));
+    expectPaints(*colors.chkDay[9], QColor(0, 0, 0), QColor(255, 255, 255));
+}
+
+TEST_F(MonthEditors, AddedColoursPaintBothColoursOnEveryPreviewOfTheSlots) {
+    frmColor& colors = program.form<frmColor>();
+    colors.Show();
+    for (int slot : {0, 1, 17, 31, 32}) colors.chkDay[static_cast<std::size_t>(slot)]->setChecked(true);
+    desktop.expectColor(0xFFFFFF);
+    offer(BackgroundOffer, MsgResult::Yes);
+    desktop.expectColor(0x800000);
+    click(colors, QStringLiteral("cmdColor"));
+    const QColor white(255, 255, 255);
+    const QColor navy(0, 0, 128);
+    for (QLineEdit* box : colors.txtDate) expectPaints(*box, white, navy);
+    for (QLineEdit* box : colors.txtDay) expectPaints(*box, white, navy);
+    for (int day : {1, 17, 31}) expectPaints(*colors.chkDay[static_cast<std::size_t>(day)], white, navy);
+    EXPECT_LT(Painted(*colors.chkDay[2]).share(navy), 0.1) << "day 2 was not selected";
+    EXPECT_EQ(colors.Label2->text(), QStringLiteral("Font = #FFFFFF BackG = #000080"));
+}
+
+// Each reset through its button, on a window whose every slot is yellow on
+// maroon: the slots it names and no others, their previews as painted, the
+// labels, and its question and notice.
+TEST_F(MonthEditors, TheResetsWriteTheirSlotsAndPaintTheirPreviews) {
+    const QString Coloured = QStringLiteral("Font = #FFFF00 BackG = #800000");
+    struct Case {
+        const char* button;
+        std::function<void(ScriptedDesktop&)> prompts;
+        Pair numeric, days, heading;
+        QString label1, label2;
+        const char* focus;  // nullptr: not checked
+    };
+    const auto asked = [](const char* question, const char* title, MsgResult answer, const char* notice) {
+        return [=](ScriptedDesktop& d) {
+            d.expectMessage(QString::fromLatin1(question), MsgIcon::Critical, MsgButtons::YesNo, answer,
+                            QString::fromLatin1(title));
+            if (notice) d.expectMessage(QString::fromLatin1(notice), MsgIcon::Information);
+        };
+    };
+    const auto none = [](ScriptedDesktop&) {};
+    const Case cases[] = {
+        {"cmdResAll", none, YellowOnMaroon, BlackOnWhite, YellowOnMaroon, Coloured, Coloured, nullptr},
+        {"cmdResDays", none, YellowOnMaroon, YellowOnMaroon, BlackOnWhite, Start, Coloured, nullptr},
+        {"cmdResNumCol", none, BlackOnWhite, YellowOnMaroon, YellowOnMaroon, Coloured, Start, nullptr},
+        {"cmdClearBG",
+         asked("Do you want to clear the background colors?", "Clear the background colors?", MsgResult::Yes,
+               "All background colors have been reset to white."),
+         YellowOnMaroon, YellowOnWhite, YellowOnMaroon, Coloured, Coloured, "cmdAddBG"},
+        {"cmdClearBG",
+         asked("Do you want to clear the background colors?", "Clear the background colors?", MsgResult::No,
+               nullptr),
+         YellowOnMaroon, YellowOnMaroon, YellowOnMaroon, Coloured, Coloured, nullptr},
+        {"cmdClear",
+         asked("Do you want to clear the font colors?", "Clear the font colors?", MsgResult::Yes,
+               "All font colors have been reset to black."),
+         YellowOnMaroon, BlackOnMaroon, YellowOnMaroon, Coloured, Coloured, "cmdColor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        program.unload<frmColor>();
+        frmColor& colors = program.form<frmColor>();
+        colors.Show();
+        colourEverySlot(colors);
+        c.prompts(desktop);
+        click(colors, QString::fromLatin1(c.button));
+        desktop.verifyDone();
+        expectSlots(colors, c.numeric, c.days, c.heading);
+        EXPECT_EQ(colors.Label1->text(), c.label1);
+        EXPECT_EQ(colors.Label2->text(), c.label2);
+        if (c.focus) {
+            ASSERT_NE(colors.focusWidget(), nullptr);
+            EXPECT_EQ(colors.focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        }
+    }
+}
+
+// The sample backup holds white on navy for the numbers, yellow on maroon
+// (with blanks around it) for the headings and a few coloured days.
+TEST_F(MonthEditors, AnImportedBackupPaintsEveryPreviewInItsSlotColours) {
+    const QString path = QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.qvb");
+    desktop.expectMessage(QStringLiteral("There is no need to re-add any recurring events to the backup file "
+                                         "as they are already present."),
+                          MsgIcon::Information);
+    desktop.expectOpen(path);
+    desktop.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
+                          MsgIcon::None, MsgButtons::YesNo, MsgResult::No,
+                          QStringLiteral("Import Recurring events?"));
+    month().Show();
+    click(month(), QStringLiteral("cmdRestore"));
+    frmColor& colors = program.form<frmColor>();
+    colors.Show();
+    for (QLineEdit* box : colors.txtDate) expectPaints(*box, QColor(255, 255, 255), QColor(0, 0, 128));
+    for (QLineEdit* box : colors.txtDay) expectPaints(*box, QColor(255, 255, 0), QColor(128, 0, 0));
+    struct Day {
+        int day;
+        QColor fore, back;
+    };
+    const Day days[] = {{1, QColor(255, 0, 0), QColor(255, 255, 255)},
+                        {2, QColor(0, 0, 0), QColor(255, 255, 255)},
+                        {17, QColor(0, 128, 0), QColor(204, 255, 204)},
+                        {29, QColor(0, 0, 0), QColor(255, 224, 192)}};
+    for (const Day& d : days) expectPaints(*colors.chkDay[static_cast<std::size_t>(d.day)], d.fore, d.back);
+}
+
+// Plays the user's part in Qt's own dialogs: each step handles the next
+// modal dialog that opens. A dialog left open too long is cancelled, so a
+// fault cannot hang the test.
+class DialogUser : public QObject {
+public:
+    explicit DialogUser(std::deque<std::function<void(QWidget&)>> steps) : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, &DialogUser::poll);
+        timer_.start(10);
+        started_.start();
+    }
+    bool done() const { return steps_.empty(); }
+
+private:
+    void poll() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (started_.elapsed() > 20000) {
+            if (dialog) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            return;
+        }
+        if (!dialog || dialog == handled_ || steps_.empty()) return;
+        handled_ = dialog;
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step(*dialog);
+    }
+
+    std::deque<std::function<void(QWidget&)>> steps_;
+    QPointer<QWidget> handled_;
+    QTimer timer_;
+    QElapsedTimer started_;
+};
+
+// With Qt's own dialogs: the background dialog that Yes opens after a font
+// colour has been chosen starts on Qt's white, not on that font colour.
+TEST(ColourDialogs, EachOpensWithoutTheColourChosenBefore) {
+    QtDesktop qt;
+    Program run(qt);
+    frmColor& colors = run.form<frmColor>();
+    colors.Show();
+    colors.chkDay[5]->setChecked(true);
+    QColor firstStart, secondStart;
+    QString offered;
+    const auto choose = [](QColor* start, QColor chosen) {
+        return [start, chosen](QWidget& widget) {
+            auto* dialog = qobject_cast<QColorDialog*>(&widget);
+            ASSERT_NE(dialog, nullptr);
+            *start = dialog->currentColor();
+            dialog->setCurrentColor(chosen);
+            dialog->accept();
+        };
+    };
+    DialogUser user({choose(&firstStart, QColor(0, 0, 128)),
+                     [&offered](QWidget& widget) {
+                         auto* box = qobject_cast<QMessageBox*>(&widget);
+                         ASSERT_NE(box, nullptr);
+                         offered = box->text();
+                         box->button(QMessageBox::Yes)->click();
+                     },
+                     choose(&secondStart, QColor(255, 255, 0))});
+    colors.cmdColor->click();
+    EXPECT_TRUE(user.done());
+    EXPECT_EQ(offered, BackgroundOffer);
+    EXPECT_EQ(firstStart.name(), QStringLiteral("#ffffff"));
+    EXPECT_EQ(secondStart.name(), QStringLiteral("#ffffff")) << "not the navy chosen for the font";
+    EXPECT_EQ(colors.txtClr[5]->text(), QStringLiteral("#000080"));
+    EXPECT_EQ(colors.txtBG[5]->text(), QStringLiteral("#FFFF00"));
+    expectPaints(*colors.chkDay[5], QColor(0, 0, 128), QColor(255, 255, 0));
+    run.End();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The day boxes pass Tab on to the next box, as the other boxes do, and are
+// too small for scroll bars: their right-hand edge shows the box itself.
+TEST_F(MonthEditors, TabLeavesADayBoxAndTheSmallBoxesShowNoScrollBars) {
+    month().cboMonth->setCurrentText(QStringLiteral("March"));
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Show();
+    events.Text[0]->setText(QStringLiteral("one\r\ntwo\r\nthree"));
+    events.Text[0]->setFocus();
+    QTest::keyClick(events.Text[0], Qt::Key_Tab);
+    EXPECT_EQ(dayText(events, 1), QStringLiteral("one\r\ntwo\r\nthree"));
+    EXPECT_EQ(events.focusWidget(), events.Text[1]);
+    QTest::keyClick(events.Text[1], Qt::Key_Backtab);
+    EXPECT_EQ(events.focusWidget(), events.Text[0]);
+
+    const Painted painted(*events.Text[0]);
+    const QRect rightEdge(painted.size().width() - 16, 3, 13, painted.size().height() - 6);
+    EXPECT_GT(painted.share(QColor(255, 255, 255), rightEdge), 0.95);
 }
 
 TEST_F(MonthEditors, BackButtonImageIsMeasuredAndLargeOnesAreFlagged) {
@@ -393,7 +656,8 @@ TEST_F(MonthEditors, ResizeScalesTheLongerSideToTheChosenFactor) {
 TEST_F(MonthEditors, TheViewerReturnsToTheWindowItsCaptionNames) {
     frmFooter& footer = program.form<frmFooter>();
     footer.txtURL->setText(QStringLiteral("somewhere"));
-    Q_EMIT footer.txtURL->doubleClicked();
+    footer.Show();
+    doubleClick(footer.txtURL);
     EXPECT_EQ(footer.txtURL->text(), QStringLiteral("http://"));
 
     desktop.expectOpen(picture(20, 10));

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -84,12 +85,27 @@ TEST_F(MonthWindow, DoubleClicksEmptyThePreTextThePostTextAndTheYear) {
     frmMonth& month = openMonth();
     month.txtPre->setText(QStringLiteral("before\r\nthe grid"));
     month.txtPost->setText(QStringLiteral("after"));
-    Q_EMIT month.txtPre->doubleClicked();
-    Q_EMIT month.txtPost->doubleClicked();
-    Q_EMIT month.txtYear->doubleClicked();
+    doubleClick(month.txtPre);
+    doubleClick(month.txtPost);
+    doubleClick(month.txtYear);
     EXPECT_TRUE(month.txtPre->Text().isEmpty());
     EXPECT_TRUE(month.txtPost->Text().isEmpty());
     EXPECT_TRUE(month.txtYear->text().isEmpty());
+}
+
+// The load handler writes "June" (today is 10 June 1998); the list goes on
+// from June, not from its first entry.
+TEST_F(MonthWindow, TheMonthListGoesOnFromTheMonthShown) {
+    frmMonth& month = openMonth();
+    QLineEdit* edit = month.cboMonth->lineEdit();
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(month.cboMonth->currentText(), QStringLiteral("July"));
+    month.cboMonth->setCurrentText(QStringLiteral("March"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(month.cboMonth->currentText(), QStringLiteral("February"));
+    month.cboMonth->setCurrentText(QStringLiteral("Mai"));
+    EXPECT_EQ(month.cboMonth->currentText(), QStringLiteral("Mai")) << "no entry, kept as it is";
+    EXPECT_EQ(month.cboMonth->count(), 12);
 }
 
 TEST_F(MonthWindow, GraphicPickerMeasuresNamesAndPreloadsTheViewer) {

@@ -1,4 +1,5 @@
 #include "support/Flow.h"
+#include "support/Painted.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/RecurFile.h"
@@ -467,6 +468,39 @@ TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged
     click(recur, QStringLiteral("cmdImport"));
     EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
     EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+}
+
+// The date lists go on from the day their text names, typed or imported.
+TEST_F(RecurWindow, TheDateListsGoOnFromTheDayTheirTextNames) {
+    frmRecur& recur = open();
+    QLineEdit* first = recur.cboRME[0]->lineEdit();
+    QTest::keyClicks(first, QStringLiteral("14"));
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("15"));
+
+    QStringList rec = SplitLines(RecurFileText(RecurSettings{}));
+    rec[45 - 1] = QStringLiteral("20");  // monthly event 1
+    rec[46 - 1] = QStringLiteral("Rent");
+    rec[47 - 1] = QStringLiteral("31");  // monthly event 2
+    rec[48 - 1] = QStringLiteral("Dues");
+    const QString path = write(QStringLiteral("dates.rec"),
+                               (rec.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    desktop.expectOpen(path);
+    expectApply(QStringLiteral("February 2024"), MsgResult::No);
+    click(recur, QStringLiteral("cmdImport"));
+    ASSERT_EQ(recur.cboRME[1]->currentText(), QStringLiteral("31"));
+    QTest::keyClick(recur.cboRME[0]->lineEdit(), Qt::Key_Up);
+    QTest::keyClick(recur.cboRME[1]->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("19"));
+    EXPECT_EQ(recur.cboRME[1]->currentText(), QStringLiteral("30"));
+}
+
+// "Daily" is light cyan like the window around it, not a grey patch.
+TEST_F(RecurWindow, TheDailyBoxIsPaintedInTheWindowColour) {
+    frmRecur& recur = open();
+    const QColor lightCyan(192, 255, 255);
+    EXPECT_GT(Painted(*recur.chkDay).share(lightCyan), 0.6);
+    EXPECT_EQ(Painted(recur).at(2, 2), lightCyan);
 }
 
 // The backup import's offer: the events land on the backup's month (March

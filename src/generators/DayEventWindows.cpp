@@ -44,7 +44,6 @@ DayEventWindow::DayEventWindow(Program& program, const QString& name, const Layo
         auto* box = new TextBox(QStringLiteral("Text%1").arg(k), this);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
         box->setGeometry(twips(left ? BoxLeft : layout.rightBoxLeft), twips(top),
                          twips(left ? layout.leftBoxWidth : layout.rightBoxWidth), twips(BoxHeight));
         box->setText(startText(k));

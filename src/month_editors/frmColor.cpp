@@ -37,7 +37,6 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
     setFont(vbFont(QStringLiteral("Arial"), 8.25));
     setFixedSize(twips(8235), twips(6660));
 
-
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     setBackColor(*Frame1, QColor(255, 255, 128));
@@ -144,19 +143,9 @@ std::vector<QWidget*> frmColor::previewsOf(int slot) const {
     return {chkDay[static_cast<std::size_t>(slot)]};
 }
 
-// Text boxes paint their background from the Base role, check boxes from the
-// Window role; both roles are set so either kind shows the slot.
 void frmColor::setPreviewColors(QWidget& preview, const QColor* fore, const QColor* back) {
-    QPalette palette = preview.palette();
-    if (fore)
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, *fore);
-    if (back) {
-        palette.setColor(QPalette::Window, *back);
-        palette.setColor(QPalette::Base, *back);
-        preview.setAutoFillBackground(true);
-    }
-    preview.setPalette(palette);
+    if (fore) setForeColor(preview, *fore);
+    if (back) setBackColor(preview, *back);
 }
 
 // A backup file may bring a colour with blanks around it, which the page

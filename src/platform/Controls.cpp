@@ -3,9 +3,11 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,8 +33,34 @@ QString fromEditorText(const QString& text) {
     return result;
 }
 
+// Each kind of control paints its background from another part of the
+// palette: text boxes fill their field from Base; check boxes and option
+// buttons fill from Button when they fill at all, and Fusion lightens and
+// greys a push button's Button colour, so a push button gets its colour from a
+// style sheet. Windows, frames and labels fill from Window, which their
+// labels, check boxes and option buttons show through; Base and Button are
+// left alone there, as every text box and button inside would inherit them.
 void setBackColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
+    if (qobject_cast<QLineEdit*>(&widget) || qobject_cast<QAbstractScrollArea*>(&widget) ||
+        qobject_cast<QComboBox*>(&widget)) {
+        palette.setColor(QPalette::Base, color);
+        widget.setPalette(palette);
+        return;
+    }
+    if (qobject_cast<QAbstractButton*>(&widget)) {
+        palette.setColor(QPalette::Button, color);
+        palette.setColor(QPalette::Window, color);
+        widget.setPalette(palette);
+        if (qobject_cast<QPushButton*>(&widget))
+            widget.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; "
+                                                "border-radius: 2px; padding: 2px 6px; }"
+                                                "QPushButton:pressed { background-color: %2; }")
+                                     .arg(color.name(), color.darker(150).name()));
+        else
+            widget.setAutoFillBackground(true);
+        return;
+    }
     palette.setColor(QPalette::Window, color);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -58,7 +86,12 @@ void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT doubleClicked();
 }
 
-TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
+// Tab moves on to the next control, as in every other box; no box of the
+// program takes tab characters from the keyboard.
+TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setTabChangesFocus(true);
+}
 
 // The raw text keeps non-breaking spaces, which toPlainText() turns into blanks.
 QString TextBox::Text() const { return fromEditorText(document()->toRawText()); }
@@ -75,6 +108,23 @@ QString TextBox::SelText() const { return fromEditorText(textCursor().selectedTe
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     Q_EMIT doubleClicked();
+}
+
+// Qt clicks a focused push button on Return only when it is auto-default,
+// which also draws it as a default button while it has the focus and, in a
+// dialog, lets it take Return pressed in the text boxes; this button clicks on
+// the keys pressed on it and changes nothing else.
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 ClickFrame::ClickFrame(const QString& name, QWidget* parent) : QFrame(parent) { setObjectName(name); }
@@ -134,9 +184,7 @@ T* named(T* widget, const QString& name, const QString& toolTip) {
 }  // namespace
 
 QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
-    auto* button = named(new QPushButton(caption, parent), name, toolTip);
-    button->setAutoDefault(false);
-    return button;
+    return named(new CommandButton(caption, parent), name, toolTip);
 }
 
 QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
@@ -164,6 +212,14 @@ QComboBox* makeCombo(const QString& name, const QStringList& items, const QStrin
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->addItems(items);
+    // The list follows the text: a text that is one of the entries selects that
+    // entry, so that the arrow keys, the wheel and the drop-down go on from it.
+    // Any other text stays as it is, the list where it was; an empty text
+    // selects no entry.
+    QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo](const QString& text) {
+        const int entry = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry >= 0 || text.isEmpty()) combo->setCurrentIndex(entry);
+    });
     return combo;
 }
 

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPrinter;
-class QPushButton;
 class QRadioButton;
 
 namespace kalivo {
@@ -53,6 +53,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A command button: Space, Return and Enter click it while it has the focus.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A frame that reports clicks on its own surface, not on the controls it holds.
 class ClickFrame : public QFrame {
     Q_OBJECT
@@ -75,7 +86,9 @@ private:
 QString toEditorText(const QString& text);
 QString fromEditorText(const QString& text);
 
-// Sets a widget's background colour (and the window's, for palettes it inherits).
+// The back colour and the fore (text) colour of any control or window, as
+// painted: a window's or frame's back colour shows behind the labels, check
+// boxes and option buttons on it, not in its text boxes and buttons.
 void setBackColor(QWidget& widget, const QColor& color);
 void setForeColor(QWidget& widget, const QColor& color);
 
@@ -98,12 +111,12 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QStri
 QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QCheckBox* makeCheck(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
-// An editable list box: the user picks an entry or types any text, which is
-// kept as typed (no completion from the list: "3" must not become "30") and
-// not added to the list.
 // The BorderPreset of the border option that is on; None when none is.
 BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick);
 
+// An editable list box: the user picks an entry or types any text, which is
+// kept as typed (no completion from the list: "3" must not become "30") and
+// not added to the list. A text that is an entry, typed or set, selects it.
 QComboBox* makeCombo(const QString& name, const QStringList& items, const QString& toolTip, QWidget* parent);
 
 }  // namespace kalivo

@@ -18,6 +18,7 @@ enum class MsgResult { OK, Cancel, Yes, No };
 // Option bits of the common dialog, by their published values.
 namespace DialogFlags {
 inline constexpr int OverwritePrompt = 2;     // save: ask before replacing a file
+inline constexpr int ColorRGBInit = 1;        // colour: open with Color chosen
 inline constexpr int ColorPreventFullOpen = 4;  // colour: no custom-colour part
 inline constexpr int FileMustExist = 4096;    // open: only an existing file
 inline constexpr int Explorer = 0x80000;      // open/save: explorer style
@@ -50,6 +51,9 @@ public:
     virtual MsgResult MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
 
     // Each returns false when the user cancels; FileName or Color is then unchanged.
+    // A colour dialog opens on its Color only with ColorRGBInit among its Flags,
+    // else on the platform's own start colour: the Color a dialog object keeps
+    // from its last use is no choice of the user's for the next one.
     virtual bool ShowOpen(CommonDialog& dialog) = 0;
     virtual bool ShowSave(CommonDialog& dialog) = 0;
     virtual bool ShowColor(CommonDialog& dialog) = 0;

@@ -32,6 +32,11 @@ int toColorValue(const QColor& color) { return color.red() + 256 * color.green()
 
 QWidget* activeWindow() { return QApplication::activeWindow(); }
 
+// Qt's colour dialog starts on white when it is given no colour.
+QColor initialColor(const CommonDialog& dialog) {
+    return (dialog.Flags & DialogFlags::ColorRGBInit) ? fromColorValue(dialog.Color) : QColor(Qt::white);
+}
+
 }  // namespace
 
 MsgResult QtDesktop::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title) {
@@ -88,15 +93,16 @@ bool QtDesktop::ShowSave(CommonDialog& dialog) {
 }
 
 bool QtDesktop::ShowColor(CommonDialog& dialog) {
-    const QColor color = QColorDialog::getColor(fromColorValue(dialog.Color), activeWindow(),
-                                                dialog.DialogTitle.isEmpty() ? QObject::tr("Color") : dialog.DialogTitle);
+    const QColor color =
+        QColorDialog::getColor(initialColor(dialog), activeWindow(),
+                               dialog.DialogTitle.isEmpty() ? QObject::tr("Color") : dialog.DialogTitle);
     if (!color.isValid()) return false;
     dialog.Color = toColorValue(color);
     return true;
 }
 
 bool QtDesktop::ShowSafeColor(CommonDialog& dialog) {
-    SafeColorDialog box(fromColorValue(dialog.Color), activeWindow());
+    SafeColorDialog box(initialColor(dialog), activeWindow());
     if (!dialog.DialogTitle.isEmpty()) box.setWindowTitle(dialog.DialogTitle);
     if (box.exec() != QDialog::Accepted) return false;
     dialog.Color = toColorValue(box.selectedColor());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Program.h"
 #include "support/ScriptedDesktop.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace kalivo::testing {
@@ -40,6 +42,11 @@ protected:
     void click(QWidget& window, const QString& name) {
         if (auto* button = control<QAbstractButton>(window, name)) button->click();
     }
+
+    // A real double-click of the left mouse button, which the box's own mouse
+    // handler turns into its double-click signal.
+    static void doubleClick(LineBox* box) { QTest::mouseDClick(box, Qt::LeftButton); }
+    static void doubleClick(TextBox* box) { QTest::mouseDClick(box->viewport(), Qt::LeftButton); }
 
     ScriptedDesktop desktop;
     Program program{desktop};
