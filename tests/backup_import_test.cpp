@@ -1,3 +1,4 @@
+#include "support/Fifo.h"
 #include "support/Flow.h"
 #include "support/MonthSamples.h"
 
@@ -9,14 +10,21 @@
 #include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "shell/frmData.h"
+#include "shell/frmKalivo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace kalivo::testing {
 namespace {
@@ -174,10 +182,51 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
     const Case cases[] = {
         {"empty", [] { return QByteArray(); },
          QStringLiteral("it has 0 lines, not 118 (or 108 from version 2.5 and earlier).")},
+        {"one line", [] { return QByteArray("March\r\n"); },
+         QStringLiteral("it has 1 line, not 118 (or 108 from version 2.5 and earlier).")},
         {"117 lines", [] { return Joined(FixtureLines().mid(0, 117)); },
-         QStringLiteral("it has 117 lines, not 118 (or 108 from version 2.5 and earlier).")},
+         QStringLiteral(
+             "it has 117 lines, not 118 (or 108 from version 2.5 and earlier): a value seems to be "
+             "written over several lines.")},
         {"107 lines", [] { return Joined(FixtureLines().mid(0, 107)); },
          QStringLiteral("it has 107 lines, not 118 (or 108 from version 2.5 and earlier).")},
+        // An older file of 108 lines whose post-text was written over two.
+        {"an older file with the post-text over two lines",
+         [] {
+             QStringList lines = FixtureLines().mid(0, 108);
+             lines.insert(108, QStringLiteral("Doors open at 6.30 pm.</B></I>"));
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "it has 109 lines, not 118 (or 108 from version 2.5 and earlier): a value seems to be "
+             "written over several lines.")},
+        {"a colour after a tab", edited(41, QStringLiteral("\t#FF0000")),
+         QStringLiteral("line 41 should hold a colour such as #FF0000, but holds \"\\t#FF0000\".")},
+        {"a colour before a no-break space", edited(74, QStringLiteral("#FFFFFF\u00A0")),
+         QStringLiteral("line 74 should hold a colour such as #FF0000, but holds \"#FFFFFFU+00A0\".")},
+        // The pre-text over two lines, as an earlier version wrote it: the
+        // post-text lands in the graphic's width, and so on down.
+        {"the pre-text over two lines",
+         [] {
+             QStringList lines = FixtureLines();
+             lines[106] = QStringLiteral("<CENTER>Club dates");
+             lines.insert(107, QStringLiteral("for March</CENTER>"));
+             return Joined(lines);
+         },
+         QStringLiteral("line 109 should hold the graphic's width (a number or nothing), but holds "
+                        "\"<I><B>All meetings start at 7 pm.</B></I...\": a value seems to be written over "
+                        "several lines.")},
+        // A footer field over two lines, seen in the back-button image's size.
+        {"the image's file name over two lines",
+         [] {
+             QStringList lines = FixtureLines();
+             lines[111] = QStringLiteral("back");
+             lines.insert(112, QStringLiteral(".gif"));
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "line 113 should hold the back-button image's height (a number or nothing), but holds "
+             "\".gif\": a value seems to be written over several lines.")},
         {"a font colour with a letter that is no digit", edited(50, QStringLiteral("#12G456")),
          QStringLiteral("line 50 should hold a colour such as #FF0000, but holds \"#12G456\".")},
         {"a font colour of seven digits", edited(50, QStringLiteral("#1234567")),
@@ -196,7 +245,9 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
              lines.insert(21, QStringLiteral("Room 4"));
              return Joined(lines);
          },
-         QStringLiteral("line 41 should hold a colour such as #FF0000, but holds \"Easter Sunday<BR>\".")},
+         QStringLiteral(
+             "line 41 should hold a colour such as #FF0000, but holds \"Easter Sunday<BR>\": a value "
+             "seems to be written over several lines.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +267,185 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
         EXPECT_FALSE(program.isLoaded<frmColor>());
         EXPECT_FALSE(program.isLoaded<frmFooter>());
     }
+}
+
+// The text of every box, list box, label and check box of a window, in the
+// window's own order, to show that a refused import changed none of them.
+std::vector<std::pair<QString, QString>> Contents(QWidget& window) {
+    std::vector<std::pair<QString, QString>> contents;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+        contents.emplace_back(box->objectName(), box->text());
+    for (const QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
+        contents.emplace_back(box->objectName(), box->toPlainText());
+    for (const QComboBox* box : window.findChildren<QComboBox*>())
+        contents.emplace_back(box->objectName(), box->currentText());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        contents.emplace_back(label->objectName(), label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            contents.emplace_back(button->objectName(),
+                                  button->isChecked() ? QStringLiteral("on") : QString());
+    return contents;
+}
+
+// A file of the current layout from an earlier version that wrote the
+// post-text over two lines: read by position, the post-text's second line
+// would become the graphic's width, the address the image's name, and the
+// frame's name would be lost.
+TEST_F(BackupImport, AnEarlierFileWithThePostTextOverTwoLinesIsRefusedWithEveryBoxUnchanged) {
+    QStringList lines = FixtureLines();
+    lines[107] = QStringLiteral("<I><B>All meetings start at 7 pm.");
+    lines.insert(108, QStringLiteral("Doors open at 6.30 pm.</B></I>"));
+    ASSERT_EQ(lines.size(), 119);
+    const QString path = write(QStringLiteral("earlier.qvb"), Joined(lines));
+
+    frmMonth& window = month();
+    window.txtTitle->setText(QStringLiteral("Mine"));
+    window.txtPost->setText(QStringLiteral("After"));
+    window.txtGrWd->setText(QStringLiteral(" 64"));
+    window.txtGrHt->setText(QStringLiteral(" 32"));
+    frmFooter& footer = program.form<frmFooter>();
+    footer.txtURL->setText(QStringLiteral("http://mine.example/"));
+    footer.txtFrame->setText(QStringLiteral("right"));
+    footer.txtII->setText(QStringLiteral("Bea"));
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Text[3]->setText(QStringLiteral("Dentist"));
+    frmColor& colors = program.form<frmColor>();
+    colors.txtClr[4]->setText(QStringLiteral("#00FF00"));
+    colors.SlotPreview(4);
+    const auto before =
+        std::make_tuple(Contents(window), Contents(footer), Contents(events), Contents(colors));
+    const QImage painted = colors.grab().toImage();
+
+    expectStart(path);
+    expectRejected(path,
+                   QStringLiteral("line 109 should hold the graphic's width (a number or nothing), but holds "
+                                  "\"Doors open at 6.30 pm.</B></I>\": a value seems to be written over "
+                                  "several lines."));
+    import();
+    EXPECT_TRUE(std::make_tuple(Contents(window), Contents(footer), Contents(events), Contents(colors)) ==
+                before);
+    EXPECT_EQ(colors.grab().toImage(), painted);
+    EXPECT_EQ(footer.txtFrame->text(), QStringLiteral("right"));
+    EXPECT_EQ(window.txtGrWd->text(), QStringLiteral(" 64"));
+}
+
+// Opening a FIFO for reading waits for a writer, for good; a folder or a
+// device is no file to import either. None is opened for reading.
+TEST_F(BackupImport, AFolderAFifoOrADeviceIsNotReadAndChangesNothing) {
+    const QString folderPath = folder.filePath(QStringLiteral("folder.qvb"));
+    ASSERT_TRUE(QDir().mkdir(folderPath));
+    const Fifo fifo(folder.filePath(QStringLiteral("x.qvb")));
+    ASSERT_TRUE(fifo.made());
+    for (const QString& path :
+         {folderPath, folder.filePath(QStringLiteral("x.qvb")), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        frmMonth& window = month();
+        window.txtTitle->setText(QStringLiteral("Mine"));
+        expectStart(path);
+        desktop.expectMessage(
+            QStringLiteral("The file %1 could not be read: it is not a regular file.").arg(path),
+            MsgIcon::Exclamation);
+        import();
+        desktop.verifyDone();
+        EXPECT_EQ(window.txtTitle->text(), QStringLiteral("Mine"));
+        EXPECT_FALSE(program.isLoaded<frmAddEvent>());
+        EXPECT_FALSE(program.isLoaded<frmColor>());
+    }
+    EXPECT_EQ(fifo.readersReleased(), 0) << "the FIFO was opened for reading";
+}
+
+// Values with line breaks of every kind, in one-line boxes (typed or pasted)
+// and in multi-line ones: the backup keeps each value on its line, and a fresh
+// run that imports it makes the same page and the same backup again.
+TEST_F(BackupImport, ABackupWithLineBreaksInItsValuesComesBackTheSameInAFreshRun) {
+    const auto makeAndSave = [this](Program& run, ScriptedDesktop& screen, const QString& pagePath,
+                                    const QString& backupPath) {
+        click(run.form<frmMonth>(), QStringLiteral("cmdMake"));
+        screen.expectMessage(
+            QStringLiteral(
+                "Please note that any changes manually made to the calendar in this screen WILL NOT "
+                "be saved to the backup file!  Please make any changes you wish to be saved on the "
+                "previous screens."),
+            MsgIcon::Information);
+        screen.expectSave(pagePath);
+        screen.expectSave(backupPath);
+        click(run.form<frmData>(), QStringLiteral("cmdSave"));
+        screen.verifyDone();
+    };
+
+    frmMonth& window = month();
+    window.Show();
+    window.cboMonth->setCurrentText(QStringLiteral("March"));
+    window.txtYear->setText(QStringLiteral("2024"));
+    window.txtTitle->setText(QStringLiteral("Spring\u2028Schedule"));
+    window.txtPre->setText(QStringLiteral("Club dates\r\nfor March"));
+    window.txtPost->setText(QStringLiteral("Doors open\u2029at 7 & close &#10; late"));
+    window.txtGrWd->setText(QStringLiteral(" 120"));
+    window.txtGrHt->setText(QStringLiteral(" 45"));
+    click(window, QStringLiteral("cmdFooter"));
+    frmFooter& footer = program.form<frmFooter>();
+    footer.txtURL->setText(QStringLiteral("http://club.example/"));
+    footer.txtII->setText(QStringLiteral("Ann\r\nExample"));
+    footer.txtPhone->setText(QStringLiteral("555\u2029-0142"));
+    footer.txtEMail->setText(QStringLiteral("ann@club.example\r"));
+    footer.txtFrame->setText(QStringLiteral("main"));
+    click(footer, QStringLiteral("cmdOK"));
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Text[0]->setText(QStringLiteral("Club night\rlate"));
+    events.Text[11]->setText(QStringLiteral("Board meeting<BR>\r\nRoom 4"));
+
+    const QString page = folder.filePath(QStringLiteral("march.htm"));
+    const QString backup = folder.filePath(QStringLiteral("march.qvb"));
+    makeAndSave(program, desktop, page, backup);
+    const QByteArray saved = fileBytes(backup);
+    QStringList lines = QString::fromUtf8(saved).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    ASSERT_EQ(lines.size(), 118);
+    const std::pair<int, const char*> written[] = {
+        {3, "Spring&#8232;Schedule"},
+        {10, "Club night&#13;&#10;late"},
+        {21, "Board meeting<BR>&#13;&#10;Room 4"},
+        {41, "#000000"},
+        {107, "Club dates&#13;&#10;for March"},
+        {108, "Doors open&#13;&#10;at 7 & close &#38;#10; late"},
+        {109, "120"},
+        {111, "http://club.example/"},
+        {115, "Ann&#13;&#10;Example"},
+        {116, "555&#8233;-0142"},
+        {117, "ann@club.example&#13;"},
+        {118, "main"},
+    };
+    for (const auto& [n, text] : written) EXPECT_EQ(lines[n - 1], QString::fromUtf8(text)) << "line " << n;
+
+    ScriptedDesktop screen;
+    Program fresh{screen};
+    frmMonth& again = fresh.form<frmMonth>();
+    again.Show();
+    screen.expectMessage(Notice, MsgIcon::Information);
+    screen.expectOpen(backup);
+    screen.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
+                         MsgIcon::None, MsgButtons::YesNo, MsgResult::No,
+                         QStringLiteral("Import Recurring events?"));
+    click(again, QStringLiteral("cmdRestore"));
+    screen.verifyDone();
+    EXPECT_EQ(again.txtTitle->text(), QStringLiteral("Spring\u2028Schedule"));
+    EXPECT_EQ(again.txtPost->Text(), QStringLiteral("Doors open\r\nat 7 & close &#10; late"));
+    EXPECT_EQ(fresh.form<frmFooter>().txtII->text(), QStringLiteral("Ann\r\nExample"));
+    EXPECT_EQ(fresh.form<frmFooter>().txtPhone->text(), QStringLiteral("555\u2029-0142"));
+    EXPECT_EQ(fresh.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
+    EXPECT_EQ(fresh.form<frmAddEvent>().Text[11]->Text(), QStringLiteral("Board meeting<BR>\r\nRoom 4"));
+    // The footer switch is not in the file: the user turns it on again.
+    click(again, QStringLiteral("cmdFooter"));
+    click(fresh.form<frmFooter>(), QStringLiteral("cmdOK"));
+
+    const QString page2 = folder.filePath(QStringLiteral("march-again.htm"));
+    const QString backup2 = folder.filePath(QStringLiteral("march-again.qvb"));
+    makeAndSave(fresh, screen, page2, backup2);
+    EXPECT_EQ(fileBytes(backup2), saved);
+    EXPECT_EQ(fileBytes(page2), fileBytes(page));
+    EXPECT_FALSE(fileBytes(page).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(BackupImport, AFileThatCannotBeReadIsSaidAndChangesNothing) {

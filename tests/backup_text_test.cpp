@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Text.h"
 #include "month/BackupText.h"
 #include "support/MonthSamples.h"
 
@@ -96,6 +97,8 @@ TEST(BackupText, LineBreaksInsideValuesKeepEveryValueOnItsLine) {
     EXPECT_EQ(decodeLineBreaks(lines[108 - 1]), PostTextMarkup(in));
 }
 
+// One rule for the backup and the recurring-events file: a value with a line
+// break of any kind is written on one line, a value without one as it stands.
 TEST(BackupText, LineBreakReferencesBothWays) {
     struct Case {
         QString value, written;
@@ -105,12 +108,26 @@ TEST(BackupText, LineBreakReferencesBothWays) {
         {QStringLiteral("a\rb"), QStringLiteral("a&#13;b")},
         {QStringLiteral("a\nb"), QStringLiteral("a&#10;b")},
         {QStringLiteral("\n\r"), QStringLiteral("&#10;&#13;")},
+        {QStringLiteral("Spring\u2028Schedule"), QStringLiteral("Spring&#8232;Schedule")},
+        {QStringLiteral("Ann\u2029Example"), QStringLiteral("Ann&#8233;Example")},
+        {QStringLiteral("a\uFDD0b\uFDD1"), QStringLiteral("a&#64976;b&#64977;")},
         {QStringLiteral("no break <BR>"), QStringLiteral("no break <BR>")},
         {QString(), QString()},
+        // Without a line break, references the user typed stay as typed.
+        {QStringLiteral("Tom &#38; Jerry &copy; &#169;"), QStringLiteral("Tom &#38; Jerry &copy; &#169;")},
+        {QStringLiteral("tab\tand\u00A0no-break space"), QStringLiteral("tab\tand\u00A0no-break space")},
+        // With one, a "&#" of the value's own is kept apart from the
+        // references that stand for the breaks.
+        {QStringLiteral("Fish &#38; chips\r\nfrom &#10; on"),
+         QStringLiteral("Fish &#38;#38; chips&#13;&#10;from &#38;#10; on")},
+        {QStringLiteral("&amp; &nbsp;\n&"), QStringLiteral("&amp; &nbsp;&#10;&")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(encodeLineBreaks(c.value), c.written);
-        EXPECT_EQ(decodeLineBreaks(c.written), c.value);
+        EXPECT_EQ(encodeLineBreaks(c.value), c.written) << c.written.toStdString();
+        EXPECT_EQ(decodeLineBreaks(c.written), c.value) << c.written.toStdString();
     }
     EXPECT_EQ(decodeLineBreaks(QStringLiteral("&#13;&#10;&amp;&#9;")), QStringLiteral("\r\n&amp;&#9;"));
+    // The one value the file cannot tell from a line break: the literal text
+    // of a reference, which a browser shows as the line break anyway.
+    EXPECT_EQ(decodeLineBreaks(QStringLiteral("A&#10;B")), QStringLiteral("A\nB"));
 }

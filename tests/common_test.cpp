@@ -40,6 +40,29 @@ TEST(Decimal, WritesTheDigitsWithASignWhenNegative) {
     for (const auto& c : cases) EXPECT_EQ(Decimal(c.number).view(), c.digits) << c.number;
 }
 
+// A refused line is quoted so that the user sees what makes it wrong.
+TEST(QuotedLine, ShowsWhatCannotBeSeen) {
+    struct Case {
+        QString line, quoted;
+    };
+    const Case cases[] = {
+        {QStringLiteral("#FF0000"), QStringLiteral("\"#FF0000\"")},
+        {QStringLiteral(" #FF0000 "), QStringLiteral("\" #FF0000 \"")},
+        {QStringLiteral("\t#FF0000"), QStringLiteral("\"\\t#FF0000\"")},
+        {QStringLiteral("\u00A0#FF0000"), QStringLiteral("\"U+00A0#FF0000\"")},
+        {QStringLiteral("#FF0000\r"), QStringLiteral("\"#FF0000\\r\"")},
+        {QStringLiteral("a\u200Bb\uFEFF\u0001"), QStringLiteral("\"aU+200BbU+FEFFU+0001\"")},
+        {QStringLiteral("Spring\u2028Schedule\u3000"), QStringLiteral("\"SpringU+2028ScheduleU+3000\"")},
+        {QStringLiteral("Caf\u00E9 \U0001F600"), QStringLiteral("\"Caf\u00E9 \U0001F600\"")},
+        {QString(), QStringLiteral("\"\"")},
+        {QString(45, u'x'), QStringLiteral("\"") + QString(40, u'x') + QStringLiteral("...\"")},
+        // A character outside the first plane is not cut in half.
+        {QString(39, u'x') + QStringLiteral("\U0001F600y"),
+         QStringLiteral("\"") + QString(39, u'x') + QStringLiteral("\U0001F600...\"")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotedLine(c.line), c.quoted) << c.quoted.toStdString();
+}
+
 TEST(BorderPreset, GivesSpacingPaddingAndBorder) {
     EXPECT_EQ(borderNumbers(BorderPreset::Thin).border, 2);
     EXPECT_EQ(borderNumbers(BorderPreset::Medium).padding, 4);

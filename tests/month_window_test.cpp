@@ -461,6 +461,42 @@ TEST_F(MonthWindow, AddLinkInfoThenCancelGivesNoFooterButKeepsTheFields) {
     EXPECT_TRUE(page().contains(QStringLiteral("Ann Example")));
 }
 
+// The footer switch decides only whether the page carries the footer: the
+// backup holds the eight fields whatever it says.
+TEST_F(MonthWindow, WithTheFooterOffTheBackupStillHoldsTheFooterFields) {
+    frmMonth& month = openMonth();
+    month.cboMonth->setCurrentText(QStringLiteral("March"));
+    month.txtYear->setText(QStringLiteral("2024"));
+    click(month, QStringLiteral("cmdFooter"));
+    frmFooter& footer = program.form<frmFooter>();
+    footer.txtURL->setText(QStringLiteral("http://club.example/index.htm"));
+    footer.txtFrame->setText(QStringLiteral("main"));
+    footer.txtBB->setText(QStringLiteral("back.gif"));
+    footer.txtBBWd->setText(QStringLiteral(" 88"));
+    footer.txtBBHT->setText(QStringLiteral(" 31"));
+    footer.txtII->setText(QStringLiteral(" Ann Example "));
+    footer.txtPhone->setText(QStringLiteral("555-0142"));
+    footer.txtEMail->setText(QStringLiteral("ann@club.example"));
+    click(footer, QStringLiteral("cmdCancel"));
+    ASSERT_FALSE(month.chkLink->isChecked());
+    make(month);
+    EXPECT_FALSE(page().contains(QStringLiteral("Ann Example"))) << "the page has no footer";
+
+    const QString backupPath = folder.filePath(QStringLiteral("march.qvb"));
+    desktop.expectMessage(
+        QStringLiteral("Please note that any changes manually made to the calendar in this screen "
+                       "WILL NOT be saved to the backup file!  Please make any changes you wish to "
+                       "be saved on the previous screens."),
+        MsgIcon::Information);
+    desktop.expectSave(folder.filePath(QStringLiteral("march.htm")));
+    desktop.expectSave(backupPath);
+    click(program.form<frmData>(), QStringLiteral("cmdSave"));
+    const QStringList lines = QString::fromUtf8(fileBytes(backupPath)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 119) << "118 lines and the piece after the last CR LF";
+    EXPECT_EQ(lines.mid(110, 8), (QStringList{"http://club.example/index.htm", "back.gif", "31", "88",
+                                              "Ann Example", "555-0142", "ann@club.example", "main"}));
+}
+
 TEST_F(MonthWindow, OutputExitAfterAMonthPageUnloadsTheMonthAndReleasesItsTables) {
     frmMonth& month = openMonth();
     make(month);

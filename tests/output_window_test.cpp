@@ -1,6 +1,7 @@
 #include "support/Flow.h"
 
 #include "platform/Controls.h"
+#include "platform/TextFile.h"
 #include "shell/frmData.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ protected:
     frmData& showPage(const QString& caption, const QString& page, const QString& backup = {}) {
         frmData& data = program.form<frmData>();
         data.txtData->setText(page);
-        data.txtBack->setText(backup);
+        data.setBackupText(backup);
         data.cmdVar->setText(caption);
         data.Show();
         return data;
@@ -119,6 +120,46 @@ TEST_F(OutputWindow, MonthPageSavesThePageAndThenTheBackupText) {
     click(data, QStringLiteral("cmdSave"));
     EXPECT_EQ(fileBytes(path(QStringLiteral("feb.htm"))), QByteArray("edited month page\r\n"));
     EXPECT_EQ(fileBytes(path(QStringLiteral("feb.qvb"))), QByteArray("February\r\n2026\r\n"));
+}
+
+// The backup is written as it was built: its hidden editor would turn a
+// U+2028 or U+2029 into a line break of its own.
+TEST_F(OutputWindow, TheBackupFileHoldsTheBackupTextAsBuilt) {
+    frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
+                             QStringLiteral("Spring\u2028Schedule\r\nAnn\u2029Example\r\n"));
+    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectSave(path(QStringLiteral("m.htm")));
+    desktop.expectSave(path(QStringLiteral("m.qvb")));
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("m.qvb"))), QByteArray("Spring\xe2\x80\xa8"
+                                                                   "Schedule\r\nAnn\xe2\x80\xa9"
+                                                                   "Example\r\n"));
+}
+
+// A backup that the import would refuse as too large is not written at all,
+// and the user is told before anything is written.
+TEST_F(OutputWindow, ABackupLargerThanTheImportReadsIsRefusedBeforeWriting) {
+    writeFile(QStringLiteral("kept.qvb"), "earlier backup");
+    frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"));
+    // 64 MiB and one byte: lines of 1000 bytes, the last one shorter.
+    QString large;
+    const QString line = QString(998, u'x') + QStringLiteral("\r\n");
+    for (qint64 bytes = 0; bytes + 1000 <= MaxReadBytes; bytes += 1000) large += line;
+    large += QString(MaxReadBytes % 1000 - 1, u'x') + QStringLiteral("\u00e9");
+    data.setBackupText(large);
+    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectSave(path(QStringLiteral("m.htm")));
+    desktop.expectSave(path(QStringLiteral("kept.qvb")));
+    desktop.expectMessage(
+        QStringLiteral("The file %1 could not be written: it would be 67108865 bytes, more than "
+                       "the 67108864 bytes that Kalivo reads back.\r\nAny earlier file of that "
+                       "name is unchanged.")
+            .arg(path(QStringLiteral("kept.qvb"))),
+        MsgIcon::Exclamation);
+    click(data, QStringLiteral("cmdSave"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("kept.qvb"))), QByteArray("earlier backup"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("m.htm"))), QByteArray("month page\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
 }
 
 TEST_F(OutputWindow, CancelInTheBackupDialogLeavesThePageWritten) {

@@ -1,3 +1,4 @@
+#include "support/Fifo.h"
 #include "support/Flow.h"
 
 #include "platform/Controls.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +147,8 @@ TEST(DecodeText, Utf8WhenValidElseWindows1252) {
     const Case cases[] = {
         {QByteArray("Caf\xc3\xa9"), QStringLiteral("Caf\u00e9")},
         {QByteArray("\xef\xbb\xbfJanuary"), QStringLiteral("January")},
+        // Only one mark is skipped: a second one belongs to the text.
+        {QByteArray("\xef\xbb\xbf\xef\xbb\xbfJanuary"), QStringLiteral("\uFEFFJanuary")},
         {QByteArray("Caf\xe9 \x80 \x96 \x93"), QStringLiteral("Caf\u00e9 \u20ac \u2013 \u201c")},
         {QByteArray("New Year\x92s Day"), QStringLiteral("New Year\u2019s Day")},
         {QByteArray(), QString()},
@@ -174,6 +178,58 @@ TEST(TextFiles, WriteThenReadBackAndRefuseLargeFiles) {
     EXPECT_FALSE(ReadTextLines(big, &lines, &reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(ReadTextLines(folder.filePath(QStringLiteral("none.qvb")), &lines, &reason));
+}
+
+// A file the program reads back is written only if it can be read back.
+TEST(TextFiles, AFileToReadBackIsRefusedBeforeWritingWhenLargerThanTheLimit) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.rec"));
+    QString reason;
+    ASSERT_TRUE(WriteTextFileToReadBack(path, QStringLiteral("caf\u00e9\r\n"), &reason, 7))
+        << reason.toStdString();
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(path, &lines, &reason, 7)) << reason.toStdString();
+    EXPECT_EQ(lines, QStringList{QStringLiteral("caf\u00e9")});
+
+    EXPECT_FALSE(WriteTextFileToReadBack(path, QStringLiteral("caf\u00e9s\r\n"), &reason, 7));
+    EXPECT_EQ(reason, QStringLiteral("it would be 8 bytes, more than the 7 bytes that Kalivo reads back."));
+    EXPECT_EQ(fileBytes(path), QByteArray("caf\xc3\xa9\r\n")) << "the earlier file stays";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(ReadTextLines(path, &lines, &reason, 6));
+    EXPECT_EQ(reason, QStringLiteral("it is larger than 6 bytes."));
+
+    // A first value that begins with U+FEFF is not taken for a byte-order mark.
+    ASSERT_TRUE(WriteTextFileToReadBack(path, QStringLiteral("\uFEFFMarch\r\n"), &reason));
+    ASSERT_TRUE(ReadTextLines(path, &lines, &reason));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("\uFEFFMarch")});
+}
+
+// Only a regular file is opened; a FIFO opened for reading would wait for a
+// writer for good, and a device such as /dev/zero never ends.
+TEST(TextFiles, OnlyARegularFileIsRead) {
+    QTemporaryDir folder;
+    const QString fifoPath = folder.filePath(QStringLiteral("x.qvb"));
+    const Fifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.made());
+    const QString link = folder.filePath(QStringLiteral("link.qvb"));
+    ASSERT_TRUE(QFile::link(fifoPath, link));
+    for (const QString& path : {folder.path(), fifoPath, link, QStringLiteral("/dev/zero")}) {
+        QStringList lines{QStringLiteral("kept")};
+        QString reason;
+        EXPECT_FALSE(ReadTextLines(path, &lines, &reason)) << path.toStdString();
+        EXPECT_EQ(reason, QStringLiteral("it is not a regular file.")) << path.toStdString();
+        EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
+    }
+    EXPECT_EQ(fifo.readersReleased(), 0) << "the FIFO was opened for reading";
+
+    const QString file = folder.filePath(QStringLiteral("file.qvb"));
+    ASSERT_TRUE(WriteTextFile(file, QStringLiteral("a\r\nb\r\n"), nullptr));
+    const QString fileLink = folder.filePath(QStringLiteral("file-link.qvb"));
+    ASSERT_TRUE(QFile::link(file, fileLink));
+    QStringList lines;
+    QString reason;
+    EXPECT_TRUE(ReadTextLines(fileLink, &lines, &reason)) << reason.toStdString();
+    EXPECT_EQ(lines, (QStringList{"a", "b"}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/Fifo.h"
 #include "support/Flow.h"
 #include "support/Painted.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,7 @@ TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
         QString problem;
     } cases[] = {
         {{}, QStringLiteral("it has 0 lines, not 54.")},
+        {{QStringLiteral("1")}, QStringLiteral("it has 1 line, not 54.")},
         {SplitLines(CreationFile()).mid(0, 53), QStringLiteral("it has 53 lines, not 54.")},
         {edited(1, QStringLiteral("2")), QStringLiteral("line 1 should hold 0 or 1, but holds \"2\".")},
         {edited(9, QStringLiteral("yes")),
@@ -114,6 +117,29 @@ TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
         {edited(15, QString()), QStringLiteral("line 15 should hold 0 or 1, but holds \"\".")},
         {edited(42, QStringLiteral("Swimming")),
          QStringLiteral("line 42 should hold 0 or 1, but holds \"Swimming\".")},
+        {edited(3, QStringLiteral("True\t")),
+         QStringLiteral("line 3 should hold True or False, but holds \"True\\t\".")},
+        // Written over two lines by an earlier version, a text moves every
+        // later value one line down.
+        {[] {
+             QStringList lines = SplitLines(CreationFile());
+             lines[1] = QStringLiteral("Walk");
+             lines.insert(2, QStringLiteral("the dog"));
+             return lines;
+         }(),
+         QStringLiteral(
+             "line 3 should hold True or False, but holds \"the dog\": a value seems to be written over "
+             "several lines.")},
+        {[] {
+             QStringList lines = SplitLines(CreationFile());
+             lines[45] = QStringLiteral("Rent due");
+             lines.insert(46, QStringLiteral("pay landlord"));
+             lines[47] = QStringLiteral("20");
+             return lines;
+         }(),
+         QStringLiteral(
+             "line 47 should hold the date of monthly event 2 (a number or nothing), but holds \"pay "
+             "landlord\": a value seems to be written over several lines.")},
     };
     for (const auto& c : cases) {
         const RecurReading reading = ReadRecurLines(c.lines);
@@ -501,6 +527,113 @@ TEST_F(RecurWindow, TheDailyBoxIsPaintedInTheWindowColour) {
     const QColor lightCyan(192, 255, 255);
     EXPECT_GT(Painted(*recur.chkDay).share(lightCyan), 0.6);
     EXPECT_EQ(Painted(recur).at(2, 2), lightCyan);
+}
+
+// Texts pasted into the one-line boxes with their line breaks: each stays on
+// its line of the file, and a fresh run that imports the file saves the same
+// bytes again.
+TEST_F(RecurWindow, TextsWithLineBreaksComeBackTheSameInAFreshRun) {
+    frmRecur& recur = open();
+    recur.chkDay->setChecked(true);
+    recur.txtRecDay->setText(QStringLiteral("Walk\u2028the dog"));
+    recur.RD[1][2]->setChecked(true);
+    recur.chkRAll[1]->setChecked(true);
+    recur.txtWkR1[1]->setText(QStringLiteral("Choir\u2029practice &#10; hall"));
+    recur.cboRME[0]->setCurrentText(QStringLiteral("1"));
+    recur.txtREM[0]->setText(QStringLiteral("Rent due\r\npay landlord"));
+    recur.cboRME[1]->setCurrentIndex(19);  // "20"
+    recur.txtREM[1]->setText(QStringLiteral("Party\r"));
+    const QString path = folder.filePath(QStringLiteral("pasted.rec"));
+    desktop.expectSave(path);
+    click(recur, QStringLiteral("cmdSave"));
+    const QByteArray saved = fileBytes(path);
+
+    QStringList expected{QStringLiteral("1"), QStringLiteral("Walk&#8232;the dog")};
+    for (int i = 0; i < 7; ++i) expected << QStringLiteral("False");
+    for (int i = 0; i < 6; ++i) expected << QStringLiteral("0");
+    expected << QString();
+    for (int i = 0; i < 7; ++i) expected << (i == 2 ? QStringLiteral("True") : QStringLiteral("False"));
+    for (int i = 0; i < 5; ++i) expected << QStringLiteral("0");
+    expected << QStringLiteral("1") << QStringLiteral("Choir&#8233;practice &#38;#10; hall");
+    for (int i = 0; i < 7; ++i) expected << QStringLiteral("False");
+    for (int i = 0; i < 6; ++i) expected << QStringLiteral("0");
+    expected << QString();
+    expected << QStringLiteral("1") << QStringLiteral("Rent due&#13;&#10;pay landlord")
+             << QStringLiteral("20") << QStringLiteral("Party&#13;");
+    for (int i = 0; i < 6; ++i) expected << QString();
+    ASSERT_EQ(expected.size(), 54);
+    EXPECT_EQ(QString::fromUtf8(saved), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    ScriptedDesktop screen;
+    Program fresh{screen};
+    frmMonth& month = fresh.form<frmMonth>();
+    month.cboMonth->setCurrentText(QStringLiteral("February"));
+    month.txtYear->setText(QStringLiteral("2024"));
+    frmRecur& again = fresh.form<frmRecur>();
+    screen.expectOpen(path);
+    screen.expectMessage(QStringLiteral("Apply these events for February 2024?"), MsgIcon::None,
+                         MsgButtons::YesNo, MsgResult::No, QStringLiteral("Apply Events?"));
+    click(again, QStringLiteral("cmdImport"));
+    EXPECT_EQ(again.txtRecDay->text(), QStringLiteral("Walk\u2028the dog"));
+    EXPECT_EQ(again.txtWkR1[1]->text(), QStringLiteral("Choir\u2029practice &#10; hall"));
+    EXPECT_EQ(again.txtREM[0]->text(), QStringLiteral("Rent due\r\npay landlord"));
+    EXPECT_EQ(again.cboRME[1]->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(again.txtREM[1]->text(), QStringLiteral("Party\r"));
+    EXPECT_EQ(again.Settings(), recur.Settings());
+    const QString path2 = folder.filePath(QStringLiteral("again.rec"));
+    screen.expectSave(path2);
+    click(again, QStringLiteral("cmdSave"));
+    screen.verifyDone();
+    EXPECT_EQ(fileBytes(path2), saved);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A file of an earlier version that wrote a pasted text over two lines: read
+// by position, the text's second line would become the next event's date and
+// that date its text. Nothing is taken from it.
+TEST_F(RecurWindow, AnEarlierFileWithATextOverTwoLinesIsRefusedWithEveryControlUnchanged) {
+    QStringList lines = SplitLines(RecurFileText(RecurSettings{}));
+    lines[45 - 1] = QStringLiteral("1");
+    lines[46 - 1] = QStringLiteral("Rent due");
+    lines.insert(46, QStringLiteral("pay landlord"));
+    lines[48 - 1] = QStringLiteral("20");
+    lines[49 - 1] = QStringLiteral("Party");
+    const QString path = write(QStringLiteral("earlier.rec"),
+                               (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    frmRecur& recur = open();
+    fill(recur);
+    const RecurSettings before = recur.Settings();
+    desktop.expectOpen(path);
+    desktop.expectMessage(
+        QStringLiteral(
+            "The file %1 is not a Kalivo recurring events file: line 47 should hold the date of monthly "
+            "event 2 (a number or nothing), but holds \"pay landlord\": a value seems to be written "
+            "over several lines.\r\nNothing has been imported.")
+            .arg(path),
+        MsgIcon::Exclamation);
+    click(recur, QStringLiteral("cmdImport"));
+    EXPECT_EQ(recur.Settings(), before);
+    EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+    EXPECT_EQ(box(14), QStringLiteral("Valentine's Day")) << "Apply is not run";
+}
+
+TEST_F(RecurWindow, AFifoOrAFolderIsNotReadAndChangesNothing) {
+    const Fifo fifo(folder.filePath(QStringLiteral("x.rec")));
+    ASSERT_TRUE(fifo.made());
+    const QString folderPath = folder.filePath(QStringLiteral("events.rec"));
+    ASSERT_TRUE(QDir().mkdir(folderPath));
+    frmRecur& recur = open();
+    fill(recur);
+    for (const QString& path : {folder.filePath(QStringLiteral("x.rec")), folderPath}) {
+        desktop.expectOpen(path);
+        desktop.expectMessage(
+            QStringLiteral("The file %1 could not be read: it is not a regular file.").arg(path),
+            MsgIcon::Exclamation);
+        click(recur, QStringLiteral("cmdImport"));
+        desktop.verifyDone();
+        EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
+    }
+    EXPECT_EQ(fifo.readersReleased(), 0) << "the FIFO was opened for reading";
 }
 
 // The backup import's offer: the events land on the backup's month (March

@@ -40,7 +40,32 @@ private:
 void ReserveForAppends(QString& page, qsizetype expected);
 
 // A line of a file as a message quotes it: in double quotes, its first 40
-// characters with control characters shown as blanks, "..." when cut.
+// characters, "..." when cut. What cannot be seen is named: a tab as "\t", a
+// carriage return as "\r", other control characters, no-break and other
+// special spaces, format characters and separators as "U+00A0" and the like,
+// so the user sees why a line that looks right was refused.
 QString QuotedLine(const QString& line);
+
+// The backup and recurring-events files hold one value per line. A value is
+// written with encodeLineBreaks so that it cannot end its line early: every
+// character that the readers or Qt's editors take for a line end becomes a
+// character reference, which a browser renders as the character itself:
+//   CR "&#13;", LF "&#10;" (so CR LF "&#13;&#10;"), U+2028 "&#8232;",
+//   U+2029 "&#8233;", U+FDD0 "&#64976;", U+FDD1 "&#64977;".
+// In such a value a "&#" of its own is written "&#38;#", so that a reference
+// the user typed keeps its form. A value without any of these characters is
+// written exactly as it stands.
+QString encodeLineBreaks(const QString& value);
+
+// The inverse, for every value read from those files: a line that holds one of
+// the line-break references has them and "&#38;" turned back; any other line
+// is taken as it stands (a value without line breaks was written so). A value
+// without line breaks that holds the literal text of a line-break reference
+// therefore comes back with the line break itself, which is how a browser
+// shows it anyway: the file cannot tell the two apart.
+QString decodeLineBreaks(const QString& line);
+
+// Whether the text holds a character that encodeLineBreaks writes as a reference.
+bool holdsLineBreak(const QString& text);
 
 }  // namespace kalivo

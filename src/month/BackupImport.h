@@ -17,8 +17,8 @@ inline constexpr int BackupLineCount = 118;
 inline constexpr int OldBackupLineCount = 108;
 
 // The values of a backup file as the import writes them into the month window
-// and its editors: trimmed where the import trims, the day texts, pre-text and
-// post-text with their line breaks restored, the colour lines as they stand.
+// and its editors: trimmed where the import trims, every value with its line
+// breaks restored (decodeLineBreaks), the colour lines as they stand.
 struct BackupFields {
     QString cboMonth;
     QString txtYear;
@@ -51,9 +51,12 @@ struct BackupReading {
 };
 
 // Checks the whole file before anything is taken from it: 108 lines, or 118
-// and more (what follows line 118 is not read); every colour line 41 to 106
-// "#" and six hexadecimal digits, blanks around them allowed, since the colour
-// boxes are written to the file as they stand.
+// and more; every colour line 41 to 106 "#" and six hexadecimal digits, blanks
+// around them allowed, since the colour boxes are written to the file as they
+// stand. A file of 109 to 117 lines, or of more than 118 whose size lines (109,
+// 110, 113, 114) are not empty or a number, is one whose values an earlier
+// version wrote over several lines, so that every later value stands lower
+// down; it is refused. Otherwise what follows line 118 is not read.
 BackupReading ReadBackupLines(const QStringList& lines);
 
 }  // namespace kalivo

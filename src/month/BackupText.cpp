@@ -4,28 +4,6 @@
 
 namespace kalivo {
 
-QString encodeLineBreaks(const QString& value) {
-    if (!value.contains(u'\r') && !value.contains(u'\n')) return value;
-    QString result;
-    result.reserve(value.size() + 16);
-    for (const QChar c : value) {
-        if (c == u'\r')
-            result += QStringLiteral("&#13;");
-        else if (c == u'\n')
-            result += QStringLiteral("&#10;");
-        else
-            result += c;
-    }
-    return result;
-}
-
-QString decodeLineBreaks(const QString& line) {
-    QString result = line;
-    result.replace(QStringLiteral("&#13;"), QStringLiteral("\r"));
-    result.replace(QStringLiteral("&#10;"), QStringLiteral("\n"));
-    return result;
-}
-
 QString BackupText(const MonthPageInputs& in) {
     MonthDayEventTexts events = MonthDayEvents(in);
     EmptyEventsRule(events);

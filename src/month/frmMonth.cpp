@@ -452,7 +452,7 @@ void frmMonth::cmdMake_Click() {
 
     frmData& output = run.form<frmData>();
     output.txtData->setText(MonthPage(in));
-    output.txtBack->setText(BackupText(in));
+    output.setBackupText(BackupText(in));
     hide();
     output.cmdVar->setText(BackCaption::MonthCreation);
     output.Show();

@@ -18,11 +18,33 @@ QString OptionLine(bool selected) {
     return selected ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// A date box's text as Save writes it: nothing, or a number such as "5" or
+// "5.9". Only checked in a file of more than 54 lines, where it tells a file
+// with lines added after its end from one whose values were written over
+// several lines by an earlier version and so stand one line down or more.
+bool IsDateLine(const QString& text) {
+    if (text.isEmpty()) return true;
+    qsizetype i = 0;
+    const auto digits = [&text, &i] {
+        const qsizetype start = i;
+        while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') ++i;
+        return i > start;
+    };
+    if (!digits()) return false;
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
+
+const QString SpilledValue = QStringLiteral("a value seems to be written over several lines.");
+
 }  // namespace
 
 QString RecurFileText(const RecurSettings& settings) {
     QString text;
-    const auto line = [&text](const QString& value) { text += value + CRLF; };
+    const auto line = [&text](const QString& value) { text += encodeLineBreaks(value) + CRLF; };
     line(CheckLine(settings.daily));
     line(trimBlanks(settings.dailyText));
     for (const WeeklyRecur& weekly : settings.weekly) {
@@ -40,15 +62,24 @@ QString RecurFileText(const RecurSettings& settings) {
 
 RecurReading ReadRecurLines(const QStringList& lines) {
     RecurReading reading;
-    if (lines.size() < RecurLineCount) {
-        reading.problem = QStringLiteral("it has %1 lines, not %2.").arg(lines.size()).arg(RecurLineCount);
+    const qsizetype count = lines.size();
+    if (count < RecurLineCount) {
+        reading.problem = QStringLiteral("it has %1 %2, not %3.")
+                              .arg(count)
+                              .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                              .arg(RecurLineCount);
         return reading;
     }
+    // Lines past the 54th are either added after the end, and not read, or
+    // what an earlier version left when it wrote a value over several lines.
+    const bool longer = count > RecurLineCount;
     const auto line = [&lines](int n) { return trimBlanks(lines[n - 1]); };
-    const auto fail = [&reading, &lines](int n, const QString& expected) {
-        reading.problem = QStringLiteral("line %1 should hold %2, but holds %3.")
+    const auto text = [&line](int n) { return decodeLineBreaks(line(n)); };
+    const auto fail = [&reading, &lines, longer](int n, const QString& expected) {
+        reading.problem = QStringLiteral("line %1 should hold %2, but holds %3")
                               .arg(n)
-                              .arg(expected, QuotedLine(lines[n - 1]));
+                              .arg(expected, QuotedLine(lines[n - 1])) +
+                          (longer ? QStringLiteral(": ") + SpilledValue : QStringLiteral("."));
     };
     std::optional<bool> value;
     const auto check = [&](int n) {
@@ -69,7 +100,7 @@ RecurReading ReadRecurLines(const QStringList& lines) {
     RecurSettings s;
     if (!check(1)) return reading;
     s.daily = *value;
-    s.dailyText = line(2);
+    s.dailyText = text(2);
     for (int event = 0; event < 3; ++event) {
         WeeklyRecur& weekly = s.weekly[static_cast<std::size_t>(event)];
         const int first = FirstWeeklyLine + WeeklyLines * event;
@@ -83,12 +114,18 @@ RecurReading ReadRecurLines(const QStringList& lines) {
         }
         if (!check(first + 12)) return reading;
         weekly.all = *value;
-        weekly.text = line(first + 13);
+        weekly.text = text(first + 13);
     }
     for (int event = 0; event < 5; ++event) {
         MonthlyRecur& monthly = s.monthly[static_cast<std::size_t>(event)];
-        monthly.date = line(FirstMonthlyLine + 2 * event);
-        monthly.text = line(FirstMonthlyLine + 2 * event + 1);
+        const int dateLine = FirstMonthlyLine + 2 * event;
+        if (longer && !IsDateLine(line(dateLine))) {
+            fail(dateLine,
+                 QStringLiteral("the date of monthly event %1 (a number or nothing)").arg(event + 1));
+            return reading;
+        }
+        monthly.date = text(dateLine);
+        monthly.text = text(dateLine + 1);
     }
     reading.fields = std::move(s);
     return reading;

@@ -43,7 +43,8 @@ inline constexpr int RecurLineCount = 54;
 
 // The recurring-events file: 54 lines identified by their position, each
 // ending with CR LF; check boxes as "0" or "1", weekday buttons as "True" or
-// "False", texts trimmed of blanks.
+// "False", texts trimmed of blanks and written with encodeLineBreaks
+// (common/Text.h), so that a text holding a line break still takes one line.
 QString RecurFileText(const RecurSettings& settings);
 
 // The outcome of checking a recurring-events file's lines: the settings, or
@@ -54,11 +55,15 @@ struct RecurReading {
     QString problem;
 };
 
-// Checks the whole file before anything is taken from it: at least 54 lines
-// (the rest is not read), every check-box line "0" or "1" and every weekday
-// line "True" or "False" (letter case and blanks around them aside). A "True"
-// selects its button and so unselects the others of its group, so the last
-// "True" of a group is the one selected. Texts come back trimmed.
+// Checks the whole file before anything is taken from it: at least 54 lines,
+// every check-box line "0" or "1" and every weekday line "True" or "False"
+// (letter case and blanks around them aside). In a file of more than 54 lines
+// the date lines must also be empty or a number: the lines after the 54th are
+// then not read, unless the file looks like one whose values an earlier
+// version wrote over several lines, which is refused. A "True" selects its
+// button and so unselects the others of its group, so the last "True" of a
+// group is the one selected. Texts come back trimmed, their line breaks
+// restored.
 RecurReading ReadRecurLines(const QStringList& lines);
 
 }  // namespace kalivo

@@ -282,14 +282,17 @@ void frmRecur::cmdClear_Click() {
     for (QString& entry : program().RecurEvents) entry.clear();
 }
 
+// The file is written from the text as built, not from txtRecur, whose editor
+// would turn U+2028 and U+2029 into line breaks of its own.
 void frmRecur::cmdSave_Click() {
-    txtRecur->setText(RecurFileText(Settings()));
+    const QString text = RecurFileText(Settings());
+    txtRecur->setText(text);
     ComDlg16.CancelError = true;
     ComDlg16.Flags = DialogFlags::OverwritePrompt;
     ComDlg16.Filter = EventsFilter;
     ComDlg16.DialogTitle = QStringLiteral("Save File As");
     if (!program().desktop().ShowSave(ComDlg16)) return;
-    SaveTextFileOrSay(program(), ComDlg16.FileName, txtRecur->Text());
+    SaveFileToReadBackOrSay(program(), ComDlg16.FileName, text);
 }
 
 }  // namespace kalivo

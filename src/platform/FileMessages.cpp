@@ -5,12 +5,27 @@
 
 namespace kalivo {
 
-bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text) {
-    QString reason;
-    if (WriteTextFile(path, text, &reason)) return true;
+namespace {
+
+void SayNotWritten(Program& program, const QString& path, const QString& reason) {
     program.MsgBox(QStringLiteral("The file %1 could not be written: %2\r\nAny earlier file of that name is unchanged.")
                        .arg(path, reason),
                    MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text) {
+    QString reason;
+    if (WriteTextFile(path, text, &reason)) return true;
+    SayNotWritten(program, path, reason);
+    return false;
+}
+
+bool SaveFileToReadBackOrSay(Program& program, const QString& path, const QString& text) {
+    QString reason;
+    if (WriteTextFileToReadBack(path, text, &reason)) return true;
+    SayNotWritten(program, path, reason);
     return false;
 }
 

@@ -14,6 +14,10 @@ class Program;
 // Writes the file through a temporary one, so an earlier file survives a failure.
 bool SaveTextFileOrSay(Program& program, const QString& path, const QString& text);
 
+// The same for a file the program reads back (backup, recurring events): one
+// larger than the import reads is refused before anything is written.
+bool SaveFileToReadBackOrSay(Program& program, const QString& path, const QString& text);
+
 bool ReadTextLinesOrSay(Program& program, const QString& path, QStringList* lines);
 
 // Tells the user the file is not of the kind expected ("a Kalivo backup file")

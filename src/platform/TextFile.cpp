@@ -1,18 +1,26 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kalivo {
 
-bool WriteTextFile(const QString& path, const QString& text, QString* reason) {
+namespace {
+
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (reason) *reason = file.errorString();
         return false;
     }
-    const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size()) {
         if (reason) *reason = file.errorString();
         file.cancelWriting();
@@ -23,6 +31,31 @@ bool WriteTextFile(const QString& path, const QString& text, QString* reason) {
         return false;
     }
     return true;
+}
+
+QString LargerThan(qint64 limit) {
+    return QStringLiteral("it is larger than %1 bytes.").arg(limit);
+}
+
+}  // namespace
+
+bool WriteTextFile(const QString& path, const QString& text, QString* reason) {
+    return WriteBytes(path, text.toUtf8(), reason);
+}
+
+bool WriteTextFileToReadBack(const QString& path, const QString& text, QString* reason, qint64 limit) {
+    // The reader takes a leading U+FEFF for a byte-order mark and drops it; a
+    // text that begins with that character keeps it behind a mark of its own.
+    const QByteArray bytes =
+        (text.startsWith(QChar(0xFEFF)) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    if (bytes.size() > limit) {
+        if (reason)
+            *reason = QStringLiteral("it would be %1 bytes, more than the %2 bytes that Kalivo reads back.")
+                          .arg(bytes.size())
+                          .arg(limit);
+        return false;
+    }
+    return WriteBytes(path, bytes, reason);
 }
 
 namespace {
@@ -50,7 +83,9 @@ QString DecodeCp1252(QByteArrayView bytes) {
 QString DecodeText(QByteArrayView bytes) {
     QByteArrayView view = bytes;
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // One byte-order mark is skipped here; the decoder must not skip a second.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(view);
     if (!utf8.hasError()) return text;
     return DecodeCp1252(bytes);
@@ -64,25 +99,46 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-bool ReadTextLines(const QString& path, QStringList* lines, QString* reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason) *reason = file.errorString();
+bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit) {
+    const auto fail = [reason](const QString& why) {
+        if (reason) *reason = why;
         return false;
+    };
+    const QString notRegular = QStringLiteral("it is not a regular file.");
+    // Opening a FIFO for reading waits until someone writes to it, and a
+    // device may never end: only a regular file is opened at all.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return fail(notRegular);
+    // The name may stand for something else by the time it is opened, so it
+    // is opened without waiting and what was opened is checked again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(qt_error_string(errno));
+    QByteArray bytes;
+    QString problem;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        problem = qt_error_string(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = notRegular;
+    } else if (status.st_size > limit) {
+        problem = LargerThan(limit);
+    } else {
+        bytes.reserve(static_cast<qsizetype>(status.st_size));
+        char buffer[16 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) problem = qt_error_string(errno);
+            if (got <= 0) break;
+            bytes.append(buffer, got);
+            // The file may have grown since it was measured.
+            if (bytes.size() > limit) {
+                problem = LargerThan(limit);
+                break;
+            }
+        }
     }
-    if (file.size() > MaxReadBytes) {
-        if (reason) *reason = QStringLiteral("The file is larger than %1 bytes.").arg(MaxReadBytes);
-        return false;
-    }
-    const QByteArray bytes = file.read(MaxReadBytes + 1);
-    if (bytes.size() > MaxReadBytes) {
-        if (reason) *reason = QStringLiteral("The file is larger than %1 bytes.").arg(MaxReadBytes);
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        if (reason) *reason = file.errorString();
-        return false;
-    }
+    ::close(fd);
+    if (!problem.isEmpty()) return fail(problem);
     *lines = SplitLines(DecodeText(bytes));
     return true;
 }

@@ -12,8 +12,15 @@ namespace kalivo {
 // and sets the reason.
 bool WriteTextFile(const QString& path, const QString& text, QString* reason);
 
-// The largest file the program reads back.
-inline constexpr qint64 MaxReadBytes = 1024 * 1024;
+// The largest file the program reads back: far more than the inputs of a page
+// or of the recurring events can make.
+inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+
+// Writes a file that the program reads back later (backup, recurring events)
+// as WriteTextFile does; a text whose UTF-8 bytes exceed the limit is refused
+// before anything is opened, since the import would refuse the file.
+bool WriteTextFileToReadBack(const QString& path, const QString& text, QString* reason,
+                             qint64 limit = MaxReadBytes);
 
 // The bytes of a text file written by this program or an earlier version of
 // it: UTF-8 when the bytes are valid UTF-8 (a byte-order mark is skipped), else
@@ -27,8 +34,10 @@ QString DecodeCp1252(QByteArrayView bytes);
 // end still counts, and an empty text has no lines.
 QStringList SplitLines(const QString& text);
 
-// Reads a whole file of at most MaxReadBytes into its lines. On failure returns
-// false and sets the reason.
-bool ReadTextLines(const QString& path, QStringList* lines, QString* reason);
+// Reads a whole regular file of at most `limit` bytes into its lines. Anything
+// else (a folder, a FIFO, a device, a socket) is refused without being opened
+// for reading, so that a read can never wait for a writer. On failure returns
+// false and sets the reason, a phrase that completes "could not be read: ".
+bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit = MaxReadBytes);
 
 }  // namespace kalivo

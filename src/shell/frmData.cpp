@@ -100,7 +100,12 @@ void frmData::cmdSave_Click() {
     CommonDialog6.Filter = BackupFilter;
     CommonDialog6.DialogTitle = QStringLiteral("Save Backup File As");
     if (!desktop.ShowSave(CommonDialog6)) return;
-    saveTo(CommonDialog6.FileName, txtBack->Text());
+    SaveFileToReadBackOrSay(program(), CommonDialog6.FileName, backupText_);
+}
+
+void frmData::setBackupText(const QString& text) {
+    backupText_ = text;
+    txtBack->setText(text);
 }
 
 void frmData::cmdCopy_Click() { program().desktop().SetClipboardText(txtData->Text()); }

@@ -25,6 +25,11 @@ public:
     void cmdVar_Click();
     void cmdExit_Click();
 
+    // The month page's hand-over of its backup text: written into txtBack and
+    // kept as built, which is what Save writes. The editor's own text would
+    // not do: it turns U+2028, U+2029 and a lone CR into line breaks.
+    void setBackupText(const QString& text);
+
     TextBox* txtData;
     TextBox* txtBack;  // the month page's backup text, never shown
     QPushButton* cmdSave;
@@ -43,6 +48,8 @@ protected:
 
 private:
     bool saveTo(const QString& path, const QString& text);
+
+    QString backupText_;
 };
 
 // The hand-over of the generators that unload themselves (single day, year,

@@ -130,7 +130,8 @@ MsgResult ScriptedDesktop::MsgBox(const QString& prompt, MsgButtons buttons, Msg
     const auto step = next(Kind::Message, prompt);
     if (!step) return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
     if (!step->anyPrompt) {
-        EXPECT_EQ(prompt, step->text);
+        EXPECT_EQ(prompt, step->text)
+            << "shown:    " << prompt.toStdString() << "\nexpected: " << step->text.toStdString();
     }
     EXPECT_EQ(static_cast<int>(icon), static_cast<int>(step->icon)) << "icon of: " << prompt.toStdString();
     EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(step->buttons)) << "buttons of: " << prompt.toStdString();
