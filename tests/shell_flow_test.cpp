@@ -323,6 +323,42 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     EXPECT_TRUE(data.isVisible());
 }
 
+// The shipped document as the help window shows it, against what the windows do.
+TEST_F(ShellFlow, TheHelpDocumentSaysWhatTheWindowsDo) {
+    const QString text = program.form<frmHelp>().txtHelp->toPlainText();
+    struct Case {
+        const char* words;
+        bool said;
+    };
+    const Case cases[] = {
+        // The close boxes, window by window.
+        {"The main menu: Exit, which ends Kalivo.", true},
+        {"The single-day, month, year and fiscal-year windows: their Exit, which returns to the main menu "
+         "and forgets what was typed in the window.",
+         true},
+        {"The quarter window: its Exit, which returns to the main menu; the window keeps its entries.", true},
+        {"The output window: its back button, which returns to the calendar window the page was made in.",
+         true},
+        {"The help window: its back button.", true},
+        {"Several events of one day: Cancel.", true},
+        {"The recurring events: Done.", true},
+        {"The link footer: OK.", true},
+        {"The picture viewer: its button.", true},
+        {"does what the window's own return button does", false},
+        {"so no work is lost", false},
+        // The safe colours are a picker of their own.
+        {"Add Font Color opens a picker of the 216 web-safe colours", true},
+        {"basic colours", false},
+        // A fiscal year ends in the next year.
+        {"so it goes up to 32766", true},
+        {"Fiscal Year: a whole number from -32768 to 32767", false},
+        // Only keys that type a character leave the start-up window.
+        {"press a key that types a character", true},
+        {"press any key", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text.contains(QString::fromUtf8(c.words)), c.said) << c.words;
+}
+
 TEST_F(ShellFlow, HelpBackWithAnUnknownCaptionDoesNothingAndExitStillGoesHome) {
     frmHelp& help = program.form<frmHelp>();
     help.cmdBack->setText(QStringLiteral("Back to Nowhere"));
