@@ -2,8 +2,6 @@
 
 #include "common/Text.h"
 
-#include <algorithm>
-
 namespace kalivo {
 
 QString PageHead(const QString& title) {
@@ -12,8 +10,7 @@ QString PageHead(const QString& title) {
 }
 
 QString BareFileName(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return cut < 0 ? QString() : path.mid(cut + 1);
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 }  // namespace kalivo
