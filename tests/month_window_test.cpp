@@ -411,6 +411,29 @@ TEST_F(MonthWindow, AddLinkInfoThenCancelGivesNoFooterButKeepsTheFields) {
     EXPECT_TRUE(page().contains(QStringLiteral("Ann Example")));
 }
 
+TEST_F(MonthWindow, ClosingTheOutputWindowReturnsToTheMonthWithItsInputs) {
+    frmMonth& month = openMonth();
+    month.cboMonth->setCurrentText(QStringLiteral("April"));
+    month.txtYear->setText(QStringLiteral("2025"));
+    month.txtPre->setText(QStringLiteral("Spring dates"));
+    month.optThick->setChecked(true);
+    make(month);
+    EXPECT_EQ(month.txtTitle->text(), QStringLiteral("April 2025"));
+
+    QCloseEvent close;
+    QApplication::sendEvent(&program.form<frmData>(), &close);
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    ASSERT_TRUE(program.isLoaded<frmMonth>()) << "the month window and its inputs are kept";
+    EXPECT_EQ(&program.form<frmMonth>(), &month);
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_TRUE(month.txtTitle->text().isEmpty()) << "as the back button, the title follows the next month";
+    EXPECT_EQ(month.cboMonth->currentText(), QStringLiteral("April"));
+    EXPECT_EQ(month.txtYear->text(), QStringLiteral("2025"));
+    EXPECT_EQ(month.txtPre->Text(), QStringLiteral("Spring dates"));
+    EXPECT_TRUE(month.optThick->isChecked());
+    EXPECT_FALSE(program.isVisible<frmKalivo>());
+}
+
 TEST_F(MonthWindow, OutputExitAfterAMonthPageUnloadsTheMonthAndReleasesItsTables) {
     frmMonth& month = openMonth();
     make(month);

@@ -425,11 +425,26 @@ TEST_F(ShellFlow, TitleBarCloseOfTheOtherWindows) {
     EXPECT_FALSE(program.isLoaded<frmHelp>());
     EXPECT_TRUE(program.isVisible<frmYr>());
 
+    // The output window: its back button, which brings a fresh year window.
+    program.form<frmYr>().txtTitle->setText(QStringLiteral("Mine"));
     click(program.form<frmYr>(), QStringLiteral("cmdCreate"));
+    program.form<frmKalivo>().hide();
     closeThroughTitleBar(program.form<frmData>());
     EXPECT_FALSE(program.isLoaded<frmData>());
-    EXPECT_TRUE(program.isVisible<frmKalivo>());
+    EXPECT_TRUE(program.isVisible<frmYr>());
+    EXPECT_TRUE(program.form<frmYr>().txtTitle->text().isEmpty());
+    EXPECT_FALSE(program.isVisible<frmKalivo>());
     EXPECT_FALSE(program.hasEnded());
+}
+
+TEST_F(ShellFlow, TitleBarCloseOfTheOutputWindowWithAnUnknownCaptionActsAsExit) {
+    // The back button would do nothing, and the window must not stay alone.
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back to nowhere"));
+    data.Show();
+    closeThroughTitleBar(data);
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
 }
 
 }  // namespace
