@@ -12,12 +12,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace kalivo::testing {
 namespace {
@@ -311,8 +315,7 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
     data.Show();
     desktop.expectMessage(
-        QStringLiteral("The help document hilfe.rtf could not be opened. It is not in the working folder, beside the "
-                       "program or in %1.")
+        QStringLiteral("The help document hilfe.rtf could not be opened. It is in none of these folders: %1.")
             .arg(empty.path()),
         MsgIcon::Information);
     click(data, QStringLiteral("cmdHelp"));
@@ -321,6 +324,33 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     EXPECT_TRUE(help.txtHelp->toPlainText().isEmpty());
     click(help, QStringLiteral("cmdBack"));
     EXPECT_TRUE(data.isVisible());
+}
+
+TEST_F(ShellFlow, TheHelpWindowFindsTheDocumentOfAnInstallUnderAnyPrefix) {
+    // An install as "cmake --install build --prefix DIR" lays it out, run from
+    // a working folder that holds no help document.
+    QTemporaryDir prefix;
+    QTemporaryDir elsewhere;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("share/kalivo")));
+    {
+        QFile document(root.filePath(QStringLiteral("share/kalivo/hilfe.rtf")));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("{\\rtf1\\ansi The help of the install under this prefix.}");
+    }
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    program.HelpFolders = Program::HelpFoldersFor(root.filePath(QStringLiteral("bin")));
+
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
+    data.Show();
+    click(data, QStringLiteral("cmdHelp"));
+    QDir::setCurrent(working);
+    EXPECT_EQ(program.form<frmHelp>().txtHelp->toPlainText(),
+              QStringLiteral("The help of the install under this prefix."));
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 // The shipped document as the help window shows it, against what the windows do.
