@@ -50,7 +50,9 @@ void Form::Show() {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             const QSize frame = size();
-            move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+            // Centred; a window as large as the area starts at its corner.
+            move(area.left() + (area.width() - frame.width()) / 2,
+                 area.top() + (area.height() - frame.height()) / 2);
         }
     }
     show();
