@@ -184,12 +184,15 @@ TEST_F(OutputWindow, PrintWithASelectionPrintsOnlyTheSelection) {
     for (int line = 1; line <= 200; ++line) page += QStringLiteral("line %1\r\n").arg(line);
     frmData& data = showPage(QStringLiteral("Back To Year Creation"), page);
     QTextCursor cursor = data.txtData->textCursor();
-    cursor.setPosition(0);
-    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    cursor.setPosition(7);
+    cursor.setPosition(20, QTextCursor::KeepAnchor);
     data.txtData->setTextCursor(cursor);
-    desktop.expectPrinter(path(QStringLiteral("part.pdf")), {.flags = 265});
+    desktop.expectTextPrinter({.flags = 265});
     click(data, QStringLiteral("cmdPrint"));
-    EXPECT_EQ(pdfPages(path(QStringLiteral("part.pdf"))), 1);
+    // One page: the two selected lines and the page's number.
+    const std::vector<QStringList> pages{
+        {QStringLiteral("line 2"), QStringLiteral("line 3"), QStringLiteral("1")}};
+    EXPECT_EQ(desktop.printedPages, pages);
 }
 
 TEST_F(OutputWindow, CancelInThePrinterDialogPrintsNothing) {

@@ -77,6 +77,26 @@ TEST_F(ShellFlow, ALetterKeyOnTheSplashOpensTheMainMenu) {
     EXPECT_TRUE(program.isVisible<frmKalivo>());
 }
 
+TEST_F(ShellFlow, KeysWithoutACharacterLeaveTheSplashAlone) {
+    frmSplash& splash = startProgram();
+    const Qt::Key keys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Down, Qt::Key_F2};
+    for (const Qt::Key key : keys) {
+        // The window and its button, which has the focus, both see the key.
+        for (QWidget* target : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(splash.cmdOK)}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+        }
+        EXPECT_TRUE(program.isVisible<frmSplash>()) << "key " << key;
+        EXPECT_FALSE(program.isLoaded<frmKalivo>()) << "key " << key;
+    }
+    // A key with a character still leaves it.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(splash.cmdOK, &space);
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
 TEST_F(ShellFlow, BackgroundClickLeavesTheSplashButALabelClickDoesNot) {
     frmSplash& splash = startProgram();
     const auto clickAt = [](QWidget* widget, QPoint at) {
@@ -263,6 +283,7 @@ TEST_F(ShellFlow, HelpFromTheOutputWindowThenBackAndExit) {
     click(year, QStringLiteral("cmdCreate"));
     frmData& data = program.form<frmData>();
     data.txtData->setText(QStringLiteral("edited\r\n"));
+    data.txtBack->setText(QStringLiteral("June\r\n1998\r\n"));
     click(data, QStringLiteral("cmdHelp"));
     frmHelp& help = program.form<frmHelp>();
     EXPECT_TRUE(help.isVisible());
@@ -274,6 +295,7 @@ TEST_F(ShellFlow, HelpFromTheOutputWindowThenBackAndExit) {
     EXPECT_FALSE(program.isLoaded<frmHelp>());
     EXPECT_TRUE(data.isVisible());
     EXPECT_EQ(data.txtData->Text(), QStringLiteral("edited\r\n"));
+    EXPECT_EQ(data.txtBack->Text(), QStringLiteral("June\r\n1998\r\n"));
     EXPECT_EQ(data.cmdVar->text(), QStringLiteral("Back To Year Creation"));
 
     click(data, QStringLiteral("cmdHelp"));
@@ -324,6 +346,55 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     EXPECT_TRUE(help.txtHelp->toPlainText().isEmpty());
     click(help, QStringLiteral("cmdBack"));
     EXPECT_TRUE(data.isVisible());
+}
+
+TEST_F(ShellFlow, HelpPrintsTheSelectionOrTheWholeDocumentAndCancelPrintsNothing) {
+    QTemporaryDir folder;
+    {
+        QFile document(QDir(folder.path()).filePath(QStringLiteral("hilfe.rtf")));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("{\\rtf1\\ansi First line\\par Second {\\b bold} line\\par Third line}");
+    }
+    program.HelpFolders = {folder.path()};
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
+    data.Show();
+    click(data, QStringLiteral("cmdHelp"));
+    frmHelp& help = program.form<frmHelp>();
+
+    struct Case {
+        const char* name;
+        int from, to;  // the selection, in characters of the document
+        bool cancel;
+        int flags;
+        std::vector<QStringList> pages;  // each page's lines, its number at the foot
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"no selection", 0, 0, false, 264,
+         {{QStringLiteral("First line"), QStringLiteral("Second bold line"), QStringLiteral("Third line"),
+           QStringLiteral("1")}}},
+        // clang-format on
+        {"a selection", 11, 22, false, 265, {{QStringLiteral("Second bold"), QStringLiteral("1")}}},
+        {"a selection, cancelled", 11, 22, true, 265, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextCursor cursor = help.txtHelp->textCursor();
+        cursor.setPosition(c.from);
+        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+        help.txtHelp->setTextCursor(cursor);
+        desktop.printedPages.clear();
+        DialogCheck check;
+        check.flags = c.flags;
+        if (c.cancel)
+            desktop.expectPrinter(std::nullopt, check);
+        else
+            desktop.expectTextPrinter(check);
+        click(help, QStringLiteral("cmdPrint"));
+        EXPECT_EQ(desktop.printedPages, c.pages);
+        EXPECT_TRUE(help.isVisible());
+    }
 }
 
 TEST_F(ShellFlow, TheHelpWindowFindsTheDocumentOfAnInstallUnderAnyPrefix) {
