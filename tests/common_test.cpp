@@ -80,8 +80,23 @@ TEST(PageHead, WritesThreeLinesWithCrLf) {
     EXPECT_EQ(page, QStringLiteral("<!-- before -->\r\n<HTML>\r\n<HEAD>\r\n<TITLE>1998</TITLE></HEAD>\r\n"));
 }
 
-TEST(BareFileName, TakesThePartAfterTheLastSeparator) {
-    EXPECT_EQ(BareFileName(QStringLiteral("/home/ann/pics/logo.gif")), QStringLiteral("logo.gif"));
-    EXPECT_EQ(BareFileName(QStringLiteral("C:\\pics\\logo.gif")), QStringLiteral("logo.gif"));
-    EXPECT_EQ(BareFileName(QStringLiteral("/home/ann/")), QString());
+TEST(BareFileName, TakesThePartAfterTheLastSlash) {
+    struct Case {
+        const char* path;
+        const char* bare;
+    };
+    const Case cases[] = {
+        {"/home/ann/pics/logo.gif", "logo.gif"},
+        // A backslash is an ordinary character of a name on this platform.
+        {"/home/ann/pics/back\\slash.png", "back\\slash.png"},
+        {"C:\\pics\\logo.gif", "C:\\pics\\logo.gif"},
+        {"//server/share/logo.gif", "logo.gif"},
+        {"/home/ann/", ""},
+        {"/", ""},
+        // No separator: the path is a name already.
+        {"logo.gif", "logo.gif"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BareFileName(QString::fromUtf8(c.path)), QString::fromUtf8(c.bare)) << c.path;
 }

@@ -1,5 +1,6 @@
 #include "support/Flow.h"
 #include "support/Painted.h"
+#include "support/LargePicture.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/PictureBox.h"
@@ -651,6 +652,28 @@ TEST_F(MonthEditors, ResizeScalesTheLongerSideToTheChosenFactor) {
     });
     click(footer, QStringLiteral("cmdResize"));
     EXPECT_EQ(footer.txtBBWd->text(), QStringLiteral(" 150"));
+}
+
+TEST_F(MonthEditors, ALargeBackButtonImageLoadsWithTheSizeFromItsFile) {
+    frmFooter& footer = program.form<frmFooter>();
+    desktop.expectOpen(LargePicturePath());
+    desktop.expectMessage(QStringLiteral("This graphic is quite large.  It is recommended that you use the "
+                                         "resize button to change the size of this graphic image."),
+                          MsgIcon::Information);
+    click(footer, QStringLiteral("cmdBB"));
+    EXPECT_EQ(footer.txtBB->text(), QStringLiteral("large.png"));
+    EXPECT_EQ(footer.txtBBWd->text(), QStringLiteral(" 12000"));
+    EXPECT_EQ(footer.txtBBHT->text(), QStringLiteral(" 9000"));
+    EXPECT_TRUE(program.form<frmGrView>().picPV->hasPicture());
+
+    // Resizing works from the picture's own size, not from the smaller preview.
+    desktop.expectModal(QStringLiteral("frmResize"), [&](Form& dialog) {
+        static_cast<frmResize&>(dialog).optSize[3]->setChecked(true);
+        click(dialog, QStringLiteral("cmdOK"));
+    });
+    click(footer, QStringLiteral("cmdResize"));
+    EXPECT_EQ(footer.txtBBWd->text(), QStringLiteral(" 100"));
+    EXPECT_EQ(footer.txtBBHT->text(), QStringLiteral("75"));
 }
 
 TEST_F(MonthEditors, TheViewerReturnsToTheWindowItsCaptionNames) {

@@ -1,4 +1,5 @@
 #include "support/Flow.h"
+#include "support/LargePicture.h"
 #include "support/MonthSamples.h"
 
 #include "month/frmMonth.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace kalivo::testing {
@@ -46,6 +48,18 @@ protected:
         const QString path = folder.filePath(name);
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::blue);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    // A picture in one colour whose last column and last row are another, so
+    // that a grab shows whether its last pixels are on the screen.
+    QString framedPicture(const QString& name, int width, int height) {
+        const QString path = folder.filePath(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        for (int y = 0; y < height; ++y) image.setPixelColor(width - 1, y, Qt::red);
+        for (int x = 0; x < width; ++x) image.setPixelColor(x, height - 1, Qt::red);
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
@@ -201,6 +215,109 @@ TEST_F(MonthWindow, ViewGraphicGrowsTheViewerAndItsButtonReturnsToTheMonth) {
     EXPECT_TRUE(viewer.picPV->hasPicture());
     click(viewer, QStringLiteral("cmdDone"));
     EXPECT_FALSE(viewer.picPV->hasPicture()) << "leaving the viewer empties its picture";
+}
+
+TEST_F(MonthWindow, TheViewerShowsItsWholeButtonAndTheWholePicture) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{32, 32}, {1, 1}, {60, 20}, {100, 100}, {300, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        desktop.expectOpen(
+            framedPicture(QStringLiteral("framed-%1x%2.png").arg(c.width).arg(c.height), c.width, c.height));
+        click(month, QStringLiteral("cmdGraphic"));
+        click(month, QStringLiteral("cmdView"));
+        QCoreApplication::processEvents();
+        const QImage shot = viewer.grab().toImage();
+        const QRect button = viewer.cmdDone->geometry();
+        EXPECT_TRUE(viewer.rect().contains(button)) << "the button reaches past the window";
+        EXPECT_GE(button.width(), viewer.cmdDone->sizeHint().width()) << "its caption is cut";
+        // The picture's last column and last row are painted inside the window.
+        const QPoint last = viewer.picPV->mapTo(&viewer, QPoint(c.width - 1, c.height - 1));
+        ASSERT_TRUE(shot.rect().contains(last)) << "the picture's corner is outside the window";
+        EXPECT_EQ(shot.pixelColor(last), QColor(Qt::red));
+        const QPoint first = viewer.picPV->mapTo(&viewer, QPoint(0, 0));
+        EXPECT_EQ(shot.pixelColor(first), QColor(c.width == 1 || c.height == 1 ? Qt::red : Qt::blue));
+        click(viewer, QStringLiteral("cmdDone"));
+    }
+}
+
+TEST_F(MonthWindow, TheViewerStaysWhollyOnTheScreenAsItGrows) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    const QString square = picture(QStringLiteral("square.png"), 100, 100);
+    const QRect screen = viewer.screen()->availableGeometry();
+    for (int view = 1; view <= 5; ++view) {
+        desktop.expectOpen(square);
+        click(month, QStringLiteral("cmdGraphic"));
+        click(month, QStringLiteral("cmdView"));
+        EXPECT_TRUE(screen.contains(viewer.frameGeometry()))
+            << "view " << view << ": the viewer at " << viewer.frameGeometry().y() << " is "
+            << viewer.frameGeometry().height() << " high on a screen " << screen.height() << " high";
+        click(viewer, QStringLiteral("cmdDone"));
+    }
+    EXPECT_EQ(viewer.Height(), 600 + 5 * (100 * 15 + 50)) << "the size the openers set grows on";
+}
+
+TEST_F(MonthWindow, ALargePictureLoadsAsBackgroundAndAsGraphic) {
+    frmMonth& month = openMonth();
+    const QString large = LargePicturePath();
+    ASSERT_FALSE(large.isEmpty());
+    desktop.expectOpen(large);
+    click(month, QStringLiteral("cmdAddBkgrnd"));
+    EXPECT_EQ(month.txtBckGrnd->text(), QStringLiteral("large.png"));
+
+    desktop.expectOpen(large);
+    click(month, QStringLiteral("cmdGraphic"));
+    EXPECT_EQ(month.txtGrWd->text(), QStringLiteral(" 12000"));
+    EXPECT_EQ(month.txtGrHt->text(), QStringLiteral(" 9000"));
+    EXPECT_EQ(month.txtGraphic->text(), QStringLiteral("large.png"));
+    frmGrView& viewer = program.form<frmGrView>();
+    ASSERT_TRUE(viewer.picPV->hasPicture());
+    EXPECT_EQ(viewer.picPV->pictureSize(), QSize(12000, 9000));
+
+    // Shown reduced to what the screen holds, wholly inside the viewer.
+    click(month, QStringLiteral("cmdView"));
+    const QRect screen = viewer.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(viewer.frameGeometry()));
+    const QRect shown(viewer.picPV->mapTo(&viewer, QPoint(0, 0)), viewer.picPV->size());
+    EXPECT_TRUE(viewer.rect().contains(shown));
+    EXPECT_GT(shown.width(), screen.width() / 2);
+    EXPECT_EQ(shown.width() * 9000 / 12000, shown.height()) << "the proportions are kept";
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(MonthWindow, ABackslashIsPartOfAPicturesName) {
+    frmMonth& month = openMonth();
+    month.cboMonth->setCurrentText(QStringLiteral("March"));
+    month.txtYear->setText(QStringLiteral("2024"));
+    const QString path = picture(QStringLiteral("back\\slash.png"), 12, 8);
+    desktop.expectOpen(path);
+    click(month, QStringLiteral("cmdAddBkgrnd"));
+    desktop.expectOpen(path);
+    click(month, QStringLiteral("cmdGraphic"));
+    EXPECT_EQ(month.txtBckGrnd->text(), QStringLiteral("back\\slash.png"));
+    EXPECT_EQ(month.txtGraphic->text(), QStringLiteral("back\\slash.png"));
+
+    click(month, QStringLiteral("cmdFooter"));
+    frmFooter& footer = program.form<frmFooter>();
+    desktop.expectOpen(path);
+    click(footer, QStringLiteral("cmdBB"));
+    EXPECT_EQ(footer.txtBB->text(), QStringLiteral("back\\slash.png"));
+    click(footer, QStringLiteral("cmdOK"));
+
+    make(month);
+    EXPECT_TRUE(page().contains(QStringLiteral("<BODY BACKGROUND=\"back\\slash.png\">\r\n")));
+    EXPECT_TRUE(page().contains(QStringLiteral(
+        "<CENTER><img src=\"back\\slash.png\" WIDTH=\"12\" HEIGHT=\"8\" border=0></CENTER>\r\n")));
+    EXPECT_TRUE(page().contains(
+        QStringLiteral("<TD><IMG SRC=\"back\\slash.png\"WIDTH=12 HEIGHT= 8 BORDER=0></TD>\r\n")));
+    // Only the location comments carry the full path.
+    EXPECT_TRUE(page().contains(QStringLiteral("<!-- Graphic File Original Location = ") + path +
+                                QStringLiteral(" -->\r\n")));
 }
 
 TEST_F(MonthWindow, TheViewerNeverOutgrowsTheScreen) {
@@ -495,6 +612,29 @@ TEST_F(MonthWindow, WithTheFooterOffTheBackupStillHoldsTheFooterFields) {
     ASSERT_EQ(lines.size(), 119) << "118 lines and the piece after the last CR LF";
     EXPECT_EQ(lines.mid(110, 8), (QStringList{"http://club.example/index.htm", "back.gif", "31", "88",
                                               "Ann Example", "555-0142", "ann@club.example", "main"}));
+}
+
+TEST_F(MonthWindow, ClosingTheOutputWindowReturnsToTheMonthWithItsInputs) {
+    frmMonth& month = openMonth();
+    month.cboMonth->setCurrentText(QStringLiteral("April"));
+    month.txtYear->setText(QStringLiteral("2025"));
+    month.txtPre->setText(QStringLiteral("Spring dates"));
+    month.optThick->setChecked(true);
+    make(month);
+    EXPECT_EQ(month.txtTitle->text(), QStringLiteral("April 2025"));
+
+    QCloseEvent close;
+    QApplication::sendEvent(&program.form<frmData>(), &close);
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    ASSERT_TRUE(program.isLoaded<frmMonth>()) << "the month window and its inputs are kept";
+    EXPECT_EQ(&program.form<frmMonth>(), &month);
+    EXPECT_TRUE(month.isVisible());
+    EXPECT_TRUE(month.txtTitle->text().isEmpty()) << "as the back button, the title follows the next month";
+    EXPECT_EQ(month.cboMonth->currentText(), QStringLiteral("April"));
+    EXPECT_EQ(month.txtYear->text(), QStringLiteral("2025"));
+    EXPECT_EQ(month.txtPre->Text(), QStringLiteral("Spring dates"));
+    EXPECT_TRUE(month.optThick->isChecked());
+    EXPECT_FALSE(program.isVisible<frmKalivo>());
 }
 
 TEST_F(MonthWindow, OutputExitAfterAMonthPageUnloadsTheMonthAndReleasesItsTables) {

@@ -2,12 +2,25 @@
 
 #include "platform/Controls.h"
 #include "platform/TextFile.h"
+#include "platform/QtDesktop.h"
 #include "shell/frmData.h"
+#include "shell/frmHelp.h"
+#include "shell/frmKalivo.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileDialog>
+#include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -212,12 +225,15 @@ TEST_F(OutputWindow, PrintWithASelectionPrintsOnlyTheSelection) {
     for (int line = 1; line <= 200; ++line) page += QStringLiteral("line %1\r\n").arg(line);
     frmData& data = showPage(QStringLiteral("Back To Year Creation"), page);
     QTextCursor cursor = data.txtData->textCursor();
-    cursor.setPosition(0);
-    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    cursor.setPosition(7);
+    cursor.setPosition(20, QTextCursor::KeepAnchor);
     data.txtData->setTextCursor(cursor);
-    desktop.expectPrinter(path(QStringLiteral("part.pdf")), {.flags = 265});
+    desktop.expectTextPrinter({.flags = 265});
     click(data, QStringLiteral("cmdPrint"));
-    EXPECT_EQ(pdfPages(path(QStringLiteral("part.pdf"))), 1);
+    // One page: the two selected lines and the page's number.
+    const std::vector<QStringList> pages{
+        {QStringLiteral("line 2"), QStringLiteral("line 3"), QStringLiteral("1")}};
+    EXPECT_EQ(desktop.printedPages, pages);
 }
 
 TEST_F(OutputWindow, CancelInThePrinterDialogPrintsNothing) {
@@ -225,6 +241,121 @@ TEST_F(OutputWindow, CancelInThePrinterDialogPrintsNothing) {
     desktop.expectPrinter(std::nullopt);
     click(data, QStringLiteral("cmdPrint"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The program's own desktop, with Qt's real dialogs: a timer inside a
+// dialog's event loop plays the user's part.
+class RealDialogs : public ::testing::Test {
+protected:
+    RealDialogs() { program.HelpFolders = {QStringLiteral(KALIVO_RESOURCES_DIR)}; }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    frmData& showPage(const QString& caption) {
+        frmData& data = program.form<frmData>();
+        data.txtData->setText(QStringLiteral("<HTML>\r\n"));
+        data.cmdVar->setText(caption);
+        data.Show();
+        QCoreApplication::processEvents();
+        return data;
+    }
+
+    // Runs act on every turn of the dialogs' event loops while the click runs.
+    void clickWhileDialogsRun(QAbstractButton* button, const std::function<void(QWidget& dialog)>& act) {
+        QTimer turn;
+        turn.setInterval(0);
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) act(*dialog);
+        });
+        turn.start();
+        button->click();
+        turn.stop();
+    }
+
+    QtDesktop desktop;
+    Program program{desktop};
+};
+
+TEST_F(RealDialogs, AWindowUnloadedWhileItsDialogIsOpenGoesOnlyAfterTheDialog) {
+    struct Case {
+        const char* name;
+        const char* caption;
+        bool fromHelp;       // the help window opened from the output window owns the dialog
+        const char* button;  // opens the dialog
+    };
+    const Case cases[] = {
+        {"the page's save dialog", "Back To Year Creation", false, "cmdSave"},
+        {"the month notice, then the save dialog", "Back To Month Creation", false, "cmdSave"},
+        {"the output window's printer dialog", "Back To Year Creation", false, "cmdPrint"},
+        {"the help window's printer dialog", "Back To Year Creation", true, "cmdPrint"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmData& data = showPage(QString::fromLatin1(c.caption));
+        Form* owner = &data;
+        if (c.fromHelp) {
+            data.cmdHelp->click();
+            owner = &program.form<frmHelp>();
+            QCoreApplication::processEvents();
+        }
+        QPointer<Form> ownerLeft(owner);
+        QPointer<QPushButton> exit = owner->findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        int dialogs = 0;
+        bool exited = false;
+        // The first dialog's turn unloads its window through its Exit button;
+        // every dialog is then cancelled.
+        clickWhileDialogsRun(owner->findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                             [&](QWidget& dialog) {
+                                 if (!exited) {
+                                     exited = true;
+                                     ASSERT_TRUE(exit);
+                                     exit->click();
+                                     EXPECT_FALSE(program.isLoaded<frmData>());
+                                     EXPECT_FALSE(program.isLoaded<frmHelp>());
+                                 }
+                                 ++dialogs;
+                                 dialog.close();
+                             });
+        EXPECT_TRUE(exited);
+        EXPECT_GE(dialogs, 1);
+        EXPECT_TRUE(program.isVisible<frmKalivo>());
+        EXPECT_TRUE(ownerLeft) << "kept while its handler ran";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ownerLeft) << "destroyed once the handler has returned";
+    }
+}
+
+TEST_F(RealDialogs, TheSaveDialogsAllFilesListsNamesWithoutADot) {
+    QTemporaryDir folder;
+    for (const char* name : {"calendar", "page.htm"}) {
+        QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"));
+    QStringList filters;
+    QStringList listed;
+    clickWhileDialogsRun(data.cmdSave, [&](QWidget& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->setDirectory(folder.path());
+        dialog->selectNameFilter(QStringLiteral("All Files (*)"));
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        // The folder is read in the background.
+        const QDeadlineTimer deadline(5000);
+        while (listed.size() < 2 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+            listed.clear();
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        }
+        dialog->reject();
+    });
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("HTML Files (*.htm)"),
+                                    QStringLiteral("Text Files (*.TXT)"), QStringLiteral("All Files (*)")}));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("calendar"), QStringLiteral("page.htm")}));
 }
 
 }  // namespace

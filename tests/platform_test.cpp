@@ -129,8 +129,9 @@ TEST(Twips, FifteenToThePixel) {
 }
 
 TEST(QtFileFilter, TurnsPairsIntoQtFilters) {
+    // "*.*" is every file, names without a dot included.
     EXPECT_EQ(QtFileFilter(QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All Files|*.*")),
-              QStringLiteral("HTML Files (*.htm);;Text Files (*.TXT);;All Files (*.*)"));
+              QStringLiteral("HTML Files (*.htm);;Text Files (*.TXT);;All Files (*)"));
     EXPECT_EQ(QtFileFilter(QStringLiteral("Pictures|*.gif;*.jpg")), QStringLiteral("Pictures (*.gif *.jpg)"));
 }
 

@@ -6,6 +6,7 @@
 #include "generators/frmQtr.h"
 #include "generators/frmYr.h"
 #include "month/frmMonth.h"
+#include "month_editors/PictureBox.h"
 #include "month_editors/frmAddEvent.h"
 #include "month_editors/frmAddMulti.h"
 #include "month_editors/frmColor.h"
@@ -21,19 +22,24 @@
 #include "shell/frmSplash.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 namespace kalivo::testing {
 namespace {
 
-// Grabs every window to a PNG (in KALIVO_SCREENSHOTS when it is set) and checks
-// that no caption of a label or button is cut off with the fonts installed.
+// Grabs every window to a PNG (in KALIVO_SCREENSHOTS when it is set, named
+// after the window or as given) and checks that every control lies wholly
+// inside its window and inside the control that holds it, and that no caption
+// of a label or button is cut off with the fonts installed.
 class Render : public FlowTest {
 protected:
-    void check(Form& window) {
+    void check(Form& window, const QString& shotName = {}) {
         window.Show();
         QCoreApplication::processEvents();
         const QPixmap picture = window.grab();
@@ -41,10 +47,20 @@ protected:
         const QString folder = qEnvironmentVariable("KALIVO_SCREENSHOTS");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(window.objectName() + QStringLiteral(".png")));
+            picture.save(QDir(folder).filePath((shotName.isEmpty() ? window.objectName() : shotName) +
+                                               QStringLiteral(".png")));
         }
         for (QWidget* child : window.findChildren<QWidget*>()) {
             if (!child->isVisibleTo(&window)) continue;
+            // Qt's own parts of a control (scroll bars, viewports) are the control's business.
+            if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const std::string name =
+                window.objectName().toStdString() + "." + child->objectName().toStdString();
+            const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << name << " lies outside its window";
+            EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()))
+                << name << " lies outside " << child->parentWidget()->objectName().toStdString();
             if (!qobject_cast<QLabel*>(child) && !qobject_cast<QAbstractButton*>(child)) continue;
             const QSize need = child->minimumSizeHint();
             EXPECT_GE(child->width(), need.width()) << window.objectName().toStdString() << "."
@@ -87,6 +103,39 @@ TEST_F(Render, MonthWindowAndItsEditors) {
     check(program.form<frmRecur>());
     check(program.form<frmResize>());
     check(program.form<frmGrView>());
+}
+
+TEST_F(Render, ColourWindowWithItsSlotsSet) {
+    frmColor& colors = program.form<frmColor>();
+    colors.Show();
+    // Day numbers, two days and the weekday heading, in a font colour and a background.
+    for (const std::size_t slot : {std::size_t{0}, std::size_t{5}, std::size_t{17}, std::size_t{32}})
+        colors.chkDay[slot]->setChecked(true);
+    desktop.expectColor(0x0000C0);
+    desktop.expectMessage(QStringLiteral("Do you want to add background color to these days also?"),
+                          MsgIcon::None, MsgButtons::YesNo, MsgResult::Yes,
+                          QStringLiteral("Add background?"));
+    desktop.expectColor(0xC0FFFF);
+    click(colors, QStringLiteral("cmdColor"));
+    EXPECT_EQ(colors.Label1->text(), QStringLiteral("Font = #C00000 BackG = #FFFFC0"));
+    check(colors, QStringLiteral("frmColor-slots"));
+}
+
+TEST_F(Render, ViewerWithANarrowPicture) {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("narrow.png"));
+    QImage narrow(12, 90, QImage::Format_RGB32);
+    narrow.fill(QColor(0x80, 0x00, 0x80));
+    ASSERT_TRUE(narrow.save(path, "PNG"));
+    frmMonth& month = program.form<frmMonth>();
+    month.Show();
+    desktop.expectOpen(path);
+    click(month, QStringLiteral("cmdGraphic"));
+    click(month, QStringLiteral("cmdView"));
+    frmGrView& viewer = program.form<frmGrView>();
+    check(viewer, QStringLiteral("frmGrView-narrow"));
+    const QImage shot = viewer.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(viewer.picPV->mapTo(&viewer, QPoint(11, 89))), QColor(0x80, 0x00, 0x80));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <array>
 #include <vector>
@@ -124,6 +128,26 @@ TEST_F(ShellFlow, ALetterKeyOnTheSplashOpensTheMainMenu) {
     frmSplash& splash = startProgram();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     QApplication::sendEvent(&splash, &key);
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
+}
+
+TEST_F(ShellFlow, KeysWithoutACharacterLeaveTheSplashAlone) {
+    frmSplash& splash = startProgram();
+    const Qt::Key keys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Down, Qt::Key_F2};
+    for (const Qt::Key key : keys) {
+        // The window and its button, which has the focus, both see the key.
+        for (QWidget* target : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(splash.cmdOK)}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+        }
+        EXPECT_TRUE(program.isVisible<frmSplash>()) << "key " << key;
+        EXPECT_FALSE(program.isLoaded<frmKalivo>()) << "key " << key;
+    }
+    // A key with a character still leaves it.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(splash.cmdOK, &space);
     EXPECT_TRUE(program.isVisible<frmKalivo>());
 }
 
@@ -448,6 +472,7 @@ TEST_F(ShellFlow, HelpFromTheOutputWindowThenBackAndExit) {
     click(year, QStringLiteral("cmdCreate"));
     frmData& data = program.form<frmData>();
     data.txtData->setText(QStringLiteral("edited\r\n"));
+    data.txtBack->setText(QStringLiteral("June\r\n1998\r\n"));
     click(data, QStringLiteral("cmdHelp"));
     frmHelp& help = program.form<frmHelp>();
     EXPECT_TRUE(help.isVisible());
@@ -459,6 +484,7 @@ TEST_F(ShellFlow, HelpFromTheOutputWindowThenBackAndExit) {
     EXPECT_FALSE(program.isLoaded<frmHelp>());
     EXPECT_TRUE(data.isVisible());
     EXPECT_EQ(data.txtData->Text(), QStringLiteral("edited\r\n"));
+    EXPECT_EQ(data.txtBack->Text(), QStringLiteral("June\r\n1998\r\n"));
     EXPECT_EQ(data.cmdVar->text(), QStringLiteral("Back To Year Creation"));
 
     click(data, QStringLiteral("cmdHelp"));
@@ -500,8 +526,7 @@ TEST_F(ShellFlow, MissingHelpDocumentLeavesAnEmptyWindowThatStillWorks) {
     data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
     data.Show();
     desktop.expectMessage(
-        QStringLiteral("The help document hilfe.rtf could not be opened. It is not in the working folder, beside the "
-                       "program or in %1.")
+        QStringLiteral("The help document hilfe.rtf could not be opened. It is in none of these folders: %1.")
             .arg(empty.path()),
         MsgIcon::Information);
     click(data, QStringLiteral("cmdHelp"));
@@ -524,6 +549,118 @@ TEST_F(ShellFlow, HelpShowsADocumentSavedWithAByteOrderMarkAndAWideCodePage) {
 
     click(openYearWindow(), QStringLiteral("cmdHelp"));
     EXPECT_EQ(program.form<frmHelp>().txtHelp->toPlainText(), QStringLiteral("Hello world\ncaf\u00E9"));
+}
+
+TEST_F(ShellFlow, HelpPrintsTheSelectionOrTheWholeDocumentAndCancelPrintsNothing) {
+    QTemporaryDir folder;
+    {
+        QFile document(QDir(folder.path()).filePath(QStringLiteral("hilfe.rtf")));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("{\\rtf1\\ansi First line\\par Second {\\b bold} line\\par Third line}");
+    }
+    program.HelpFolders = {folder.path()};
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
+    data.Show();
+    click(data, QStringLiteral("cmdHelp"));
+    frmHelp& help = program.form<frmHelp>();
+
+    struct Case {
+        const char* name;
+        int from, to;  // the selection, in characters of the document
+        bool cancel;
+        int flags;
+        std::vector<QStringList> pages;  // each page's lines, its number at the foot
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"no selection", 0, 0, false, 264,
+         {{QStringLiteral("First line"), QStringLiteral("Second bold line"), QStringLiteral("Third line"),
+           QStringLiteral("1")}}},
+        // clang-format on
+        {"a selection", 11, 22, false, 265, {{QStringLiteral("Second bold"), QStringLiteral("1")}}},
+        {"a selection, cancelled", 11, 22, true, 265, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextCursor cursor = help.txtHelp->textCursor();
+        cursor.setPosition(c.from);
+        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+        help.txtHelp->setTextCursor(cursor);
+        desktop.printedPages.clear();
+        DialogCheck check;
+        check.flags = c.flags;
+        if (c.cancel)
+            desktop.expectPrinter(std::nullopt, check);
+        else
+            desktop.expectTextPrinter(check);
+        click(help, QStringLiteral("cmdPrint"));
+        EXPECT_EQ(desktop.printedPages, c.pages);
+        EXPECT_TRUE(help.isVisible());
+    }
+}
+
+TEST_F(ShellFlow, TheHelpWindowFindsTheDocumentOfAnInstallUnderAnyPrefix) {
+    // An install as "cmake --install build --prefix DIR" lays it out, run from
+    // a working folder that holds no help document.
+    QTemporaryDir prefix;
+    QTemporaryDir elsewhere;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("share/kalivo")));
+    {
+        QFile document(root.filePath(QStringLiteral("share/kalivo/hilfe.rtf")));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("{\\rtf1\\ansi The help of the install under this prefix.}");
+    }
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    program.HelpFolders = Program::HelpFoldersFor(root.filePath(QStringLiteral("bin")));
+
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back To Year Creation"));
+    data.Show();
+    click(data, QStringLiteral("cmdHelp"));
+    QDir::setCurrent(working);
+    EXPECT_EQ(program.form<frmHelp>().txtHelp->toPlainText(),
+              QStringLiteral("The help of the install under this prefix."));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The shipped document as the help window shows it, against what the windows do.
+TEST_F(ShellFlow, TheHelpDocumentSaysWhatTheWindowsDo) {
+    const QString text = program.form<frmHelp>().txtHelp->toPlainText();
+    struct Case {
+        const char* words;
+        bool said;
+    };
+    const Case cases[] = {
+        // The close boxes, window by window.
+        {"The main menu: Exit, which ends Kalivo.", true},
+        {"The single-day, month, year and fiscal-year windows: their Exit, which returns to the main menu "
+         "and forgets what was typed in the window.",
+         true},
+        {"The quarter window: its Exit, which returns to the main menu; the window keeps its entries.", true},
+        {"The output window: its back button, which returns to the calendar window the page was made in.",
+         true},
+        {"The help window: its back button.", true},
+        {"Several events of one day: Cancel.", true},
+        {"The recurring events: Done.", true},
+        {"The link footer: OK.", true},
+        {"The picture viewer: its button.", true},
+        {"does what the window's own return button does", false},
+        {"so no work is lost", false},
+        // The safe colours are a picker of their own.
+        {"Add Font Color opens a picker of the 216 web-safe colours", true},
+        {"basic colours", false},
+        // A fiscal year ends in the next year.
+        {"so it goes up to 32766", true},
+        {"Fiscal Year: a whole number from -32768 to 32767", false},
+        // Only keys that type a character leave the start-up window.
+        {"press a key that types a character", true},
+        {"press any key", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text.contains(QString::fromUtf8(c.words)), c.said) << c.words;
 }
 
 TEST_F(ShellFlow, HelpBackWithAnUnknownCaptionDoesNothingAndExitStillGoesHome) {
@@ -592,11 +729,26 @@ TEST_F(ShellFlow, TitleBarCloseOfTheOtherWindows) {
     EXPECT_FALSE(program.isLoaded<frmHelp>());
     EXPECT_TRUE(program.isVisible<frmYr>());
 
+    // The output window: its back button, which brings a fresh year window.
+    program.form<frmYr>().txtTitle->setText(QStringLiteral("Mine"));
     click(program.form<frmYr>(), QStringLiteral("cmdCreate"));
+    program.form<frmKalivo>().hide();
     closeThroughTitleBar(program.form<frmData>());
     EXPECT_FALSE(program.isLoaded<frmData>());
-    EXPECT_TRUE(program.isVisible<frmKalivo>());
+    EXPECT_TRUE(program.isVisible<frmYr>());
+    EXPECT_TRUE(program.form<frmYr>().txtTitle->text().isEmpty());
+    EXPECT_FALSE(program.isVisible<frmKalivo>());
     EXPECT_FALSE(program.hasEnded());
+}
+
+TEST_F(ShellFlow, TitleBarCloseOfTheOutputWindowWithAnUnknownCaptionActsAsExit) {
+    // The back button would do nothing, and the window must not stay alone.
+    frmData& data = program.form<frmData>();
+    data.cmdVar->setText(QStringLiteral("Back to nowhere"));
+    data.Show();
+    closeThroughTitleBar(data);
+    EXPECT_FALSE(program.isLoaded<frmData>());
+    EXPECT_TRUE(program.isVisible<frmKalivo>());
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ void AppendPageHead(QString& out, QStringView title) {
 }
 
 QString BareFileName(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return cut < 0 ? QString() : path.mid(cut + 1);
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 }  // namespace kalivo

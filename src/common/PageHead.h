@@ -9,8 +9,9 @@ QString PageHead(const QString& title);
 // The same lines, written at the end of the caller's page.
 void AppendPageHead(QString& out, QStringView title);
 
-// The part of a path after its last "/" or "\", empty when it has neither.
-// Chosen paths use "/" on this platform and "\" in files from Windows.
+// The file name of a chosen path: the part after its last "/", the only
+// separator on this platform (a backslash is an ordinary character of a name
+// here); empty when the path ends in "/"; a path without "/" is a name already.
 QString BareFileName(const QString& path);
 
 }  // namespace kalivo

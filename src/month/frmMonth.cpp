@@ -254,8 +254,9 @@ void frmMonth::cmdAddBkgrnd_Click() {
     CommonDialog3.Flags = 0x10;
     if (!program().desktop().ShowOpen(CommonDialog3)) return;
     program().BackgroundPath = CommonDialog3.FileName;
-    // The background is only checked to be a picture; nothing of it is kept.
-    if (LoadPictureOrSay(program(), program().BackgroundPath).isNull()) return;
+    // The background is only checked to be a picture; nothing of it is shown
+    // or kept, so it is decoded at the smallest size.
+    if (LoadPictureOrSay(program(), program().BackgroundPath, QSize(1, 1)).isNull()) return;
     txtBckGrnd->setText(BareFileName(program().BackgroundPath));
 }
 
@@ -263,12 +264,12 @@ void frmMonth::cmdGraphic_Click() {
     CommonDialog4.Flags = DialogFlags::Explorer;
     if (!program().desktop().ShowOpen(CommonDialog4)) return;
     program().GraphicPath = CommonDialog4.FileName;
-    const QPixmap graphic = LoadPictureOrSay(program(), program().GraphicPath);
+    const Picture graphic = LoadPictureOrSay(program(), program().GraphicPath, frmGrView::LargestPicture());
     if (graphic.isNull()) return;
     picGraph->setPicture(graphic);
     program().form<frmGrView>().picPV->setPicture(graphic);
-    txtGrWd->setText(MeasuredSizeText(graphic.width()));
-    txtGrHt->setText(MeasuredSizeText(graphic.height()));
+    txtGrWd->setText(MeasuredSizeText(graphic.size.width()));
+    txtGrHt->setText(MeasuredSizeText(graphic.size.height()));
     txtGraphic->setText(BareFileName(program().GraphicPath));
 }
 

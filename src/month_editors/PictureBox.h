@@ -2,13 +2,25 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace kalivo {
 
 class Program;
 
-// A picture box that takes the size of the picture it holds (picGraph, picBB,
+// A picture as loaded from a file: its own size in pixels, read from the
+// file's header, and the pixels decoded at most at the size it can be shown.
+// A picture larger than that is decoded reduced, so a large photo loads
+// without its every pixel being held.
+struct Picture {
+    QSize size;
+    QPixmap shown;
+
+    bool isNull() const { return shown.isNull(); }
+};
+
+// A picture box that takes the size of the picture it shows (picGraph, picBB,
 // picPV). Emptying it keeps its size, as the box keeps its last extent.
 class PictureBox : public QLabel {
     Q_OBJECT
@@ -16,23 +28,27 @@ class PictureBox : public QLabel {
 public:
     PictureBox(const QString& name, QWidget* parent);
 
-    void setPicture(const QPixmap& picture);
+    void setPicture(const Picture& picture);
     void clearPicture();
     bool hasPicture() const { return !picture_.isNull(); }
-    // The picture's sides in pixels; 0 × 0 while the box is empty.
-    QSize pictureSize() const { return picture_.size(); }
+    // The picture's own sides in pixels; 0 × 0 while the box is empty.
+    QSize pictureSize() const { return picture_.size; }
 
     // The box's outer size in twips, as the viewer's openers add it up.
     int WidthTwips() const;
     int HeightTwips() const;
 
+Q_SIGNALS:
+    void pictureChanged();
+
 private:
-    QPixmap picture_;
+    Picture picture_;
 };
 
-// Loads a picture file chosen by the user. A file that is not a loadable
-// picture gets a message with the exclamation icon naming the file and the
-// reason, and gives a null pixmap.
-QPixmap LoadPictureOrSay(Program& program, const QString& path);
+// Loads a picture file chosen by the user, decoded at most at shownAtMost
+// (its proportions kept). A file that is not a loadable picture gets a message
+// with the exclamation icon naming the file and the reason, and gives a null
+// picture.
+Picture LoadPictureOrSay(Program& program, const QString& path, QSize shownAtMost);
 
 }  // namespace kalivo

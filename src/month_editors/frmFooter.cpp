@@ -94,14 +94,14 @@ frmFooter::frmFooter(Program& program) : Form(program, QStringLiteral("frmFooter
 void frmFooter::cmdBB_Click() {
     cdlgFooter.Flags = DialogFlags::Explorer;
     if (!program().desktop().ShowOpen(cdlgFooter)) return;
-    const QPixmap image = LoadPictureOrSay(program(), cdlgFooter.FileName);
+    const Picture image = LoadPictureOrSay(program(), cdlgFooter.FileName, frmGrView::LargestPicture());
     if (image.isNull()) return;
     picBB->setPicture(image);
     program().form<frmGrView>().picPV->setPicture(image);
-    txtBBWd->setText(MeasuredSizeText(image.width()));
-    txtBBHT->setText(MeasuredSizeText(image.height()));
+    txtBBWd->setText(MeasuredSizeText(image.size.width()));
+    txtBBHT->setText(MeasuredSizeText(image.size.height()));
     txtBB->setText(BareFileName(cdlgFooter.FileName));
-    if (IsLargeBackButton(image.width(), image.height()))
+    if (IsLargeBackButton(image.size.width(), image.size.height()))
         program().MsgBox(LargeGraphicMessage, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Kalivo"));
 }
 

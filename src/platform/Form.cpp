@@ -2,9 +2,38 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
+#include <vector>
+
 namespace kalivo {
+
+namespace {
+
+int modalDepth = 0;
+
+// Windows whose destruction waits for the last modal scope to end.
+std::vector<QPointer<Form>>& heldWindows() {
+    static std::vector<QPointer<Form>> held;
+    return held;
+}
+
+}  // namespace
+
+ModalScope::ModalScope() {
+    ++modalDepth;
+}
+
+ModalScope::~ModalScope() {
+    if (--modalDepth > 0) return;
+    std::vector<QPointer<Form>> held;
+    held.swap(heldWindows());
+    // Posted from the level of the handler that opened the dialog: destroyed
+    // once that handler has returned.
+    for (const QPointer<Form>& window : held)
+        if (window) window->deleteLater();
+}
 
 Form::Form(Program& program, const QString& name) : program_(program) {
     setObjectName(name);
@@ -21,7 +50,9 @@ void Form::Show() {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             const QSize frame = size();
-            move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+            // Centred; a window as large as the area starts at its corner.
+            move(area.left() + (area.width() - frame.width()) / 2,
+                 area.top() + (area.height() - frame.height()) / 2);
         }
     }
     show();
@@ -32,6 +63,14 @@ void Form::Show() {
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
     TitleBarClose();
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && modalDepth > 0) {
+        heldWindows().emplace_back(this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace kalivo

@@ -6,6 +6,18 @@ namespace kalivo {
 
 class Program;
 
+// Lives while a dialog or a modal window runs its nested event loop. Windows
+// unloaded meanwhile are hidden at once but destroyed only after the last
+// scope has ended, so neither the dialog (which a window may own) nor the
+// handler waiting for it ever finds its window gone.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
 // The base of every window: one instance at a time, held by the Program's
 // registry. A window's constructor builds its controls with their designer
 // values and wires them; Form_Load runs right after, as the registry creates it.
@@ -30,6 +42,7 @@ protected:
     virtual void TitleBarClose() = 0;
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Program& program_;

@@ -8,8 +8,16 @@
 namespace kalivo {
 
 Program::Program(Desktop& desktop)
-    : HelpFolders{QStringLiteral("."), QCoreApplication::applicationDirPath(), QStringLiteral(KALIVO_DATA_DIR)},
-      desktop_(desktop) {}
+    : HelpFolders(HelpFoldersFor(QCoreApplication::applicationDirPath())), desktop_(desktop) {}
+
+QStringList Program::HelpFoldersFor(const QString& programFolder) {
+    QStringList folders{
+        QStringLiteral("."), programFolder,
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(KALIVO_DATA_FROM_PROGRAM)))};
+    const QString configured = QDir::cleanPath(QStringLiteral(KALIVO_DATA_DIR));
+    if (!folders.contains(configured)) folders << configured;
+    return folders;
+}
 
 Program::~Program() {
     for (auto& [type, window] : forms_) delete window;

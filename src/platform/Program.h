@@ -110,9 +110,12 @@ public:
     QString BackgroundPath;
     QString GraphicPath;
 
-    // Where the help window looks for its document, in order: the working
-    // folder, beside the program, the installed data folder.
+    // Where the help window looks for its document, in order.
     QStringList HelpFolders;
+    // The working folder, the program's folder, the data folder of an install
+    // beside it (<program folder>/../share/kalivo, whatever the install
+    // prefix), and the data folder configured at build time.
+    static QStringList HelpFoldersFor(const QString& programFolder);
 
     // Destroys windows already unloaded whose destruction is still pending.
     void collectUnloaded();

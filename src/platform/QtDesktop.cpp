@@ -20,8 +20,14 @@ namespace kalivo {
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(u';');
+        // "*.*" means every file; Qt would take it literally and hide the
+        // names without a dot, which is how pages are often saved here.
+        for (QString& pattern : patterns)
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' '));
+    }
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -40,6 +46,7 @@ QColor initialColor(const CommonDialog& dialog) {
 }  // namespace
 
 MsgResult QtDesktop::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    const ModalScope scope;
     QMessageBox box(activeWindow());
     box.setWindowTitle(title);
     box.setText(toEditorText(prompt));
@@ -71,6 +78,7 @@ MsgResult QtDesktop::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon i
 }
 
 bool QtDesktop::ShowOpen(CommonDialog& dialog) {
+    const ModalScope scope;
     QFileDialog box(activeWindow(), dialog.DialogTitle.isEmpty() ? QObject::tr("Open") : dialog.DialogTitle);
     box.setAcceptMode(QFileDialog::AcceptOpen);
     box.setFileMode((dialog.Flags & DialogFlags::FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -81,6 +89,7 @@ bool QtDesktop::ShowOpen(CommonDialog& dialog) {
 }
 
 bool QtDesktop::ShowSave(CommonDialog& dialog) {
+    const ModalScope scope;
     QFileDialog box(activeWindow(), dialog.DialogTitle.isEmpty() ? QObject::tr("Save As") : dialog.DialogTitle);
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
@@ -93,6 +102,7 @@ bool QtDesktop::ShowSave(CommonDialog& dialog) {
 }
 
 bool QtDesktop::ShowColor(CommonDialog& dialog) {
+    const ModalScope scope;
     const QColor color =
         QColorDialog::getColor(initialColor(dialog), activeWindow(),
                                dialog.DialogTitle.isEmpty() ? QObject::tr("Color") : dialog.DialogTitle);
@@ -102,6 +112,7 @@ bool QtDesktop::ShowColor(CommonDialog& dialog) {
 }
 
 bool QtDesktop::ShowSafeColor(CommonDialog& dialog) {
+    const ModalScope scope;
     SafeColorDialog box(initialColor(dialog), activeWindow());
     if (!dialog.DialogTitle.isEmpty()) box.setWindowTitle(dialog.DialogTitle);
     if (box.exec() != QDialog::Accepted) return false;
@@ -110,6 +121,7 @@ bool QtDesktop::ShowSafeColor(CommonDialog& dialog) {
 }
 
 std::unique_ptr<QPrinter> QtDesktop::ShowPrinter(CommonDialog& dialog) {
+    const ModalScope scope;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog box(printer.get(), activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
@@ -145,6 +157,7 @@ private:
 }  // namespace
 
 void QtDesktop::ShowModal(Form& window, Form* owner) {
+    const ModalScope scope;
     QPointer<Form> guard(&window);
     // The window manager keeps the modal window above its owner.
     if (owner) {

@@ -19,7 +19,8 @@ public:
     QDate Today() override;
 };
 
-// "HTML Files|*.htm|All Files|*.*" as Qt's "HTML Files (*.htm);;All Files (*.*)".
+// "HTML Files|*.htm|All Files|*.*" as Qt's "HTML Files (*.htm);;All Files (*)":
+// the labels as they are, "*.*" as every file.
 QString QtFileFilter(const QString& filter);
 
 }  // namespace kalivo

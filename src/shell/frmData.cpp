@@ -130,6 +130,17 @@ void frmData::cmdVar_Click() {
     route->emptyTitleAndShow(program());
 }
 
+// The close box acts as the back button, so that the generator comes back as
+// the back button brings it (the month window with its inputs). A caption that
+// names no generator leaves the back button doing nothing; the close box then
+// acts as "Exit", so a window always stays on the screen.
+void frmData::TitleBarClose() {
+    if (RouteForDataCaption(cmdVar->text()))
+        cmdVar_Click();
+    else
+        cmdExit_Click();
+}
+
 void frmData::cmdExit_Click() {
     if (const GeneratorRoute* route = RouteForDataCaption(cmdVar->text())) {
         route->unload(program());

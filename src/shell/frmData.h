@@ -44,7 +44,7 @@ public:
     CommonDialog CommonDialog9{QStringLiteral("CommonDialog9")};
 
 protected:
-    void TitleBarClose() override { cmdExit_Click(); }
+    void TitleBarClose() override;
 
 private:
     bool saveTo(const QString& path, const QString& text);

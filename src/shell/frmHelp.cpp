@@ -52,7 +52,7 @@ frmHelp::frmHelp(Program& program) : Form(program, QStringLiteral("frmHelp")) {
 
 void frmHelp::Form_Load() {
     // The document is looked up in the working directory first, as it always
-    // was, then beside the program and in the installed data folder.
+    // was, then beside the program and in the installed data folders.
     QString path;
     for (const QString& folder : program().HelpFolders) {
         const QFileInfo candidate(QDir(folder), DocumentName());
@@ -63,8 +63,11 @@ void frmHelp::Form_Load() {
     }
     QString reason;
     if (path.isEmpty()) {
-        reason = QStringLiteral("It is not in the working folder, beside the program or in %1.")
-                     .arg(QDir::toNativeSeparators(program().HelpFolders.value(program().HelpFolders.size() - 1)));
+        QStringList folders;
+        for (const QString& folder : program().HelpFolders)
+            folders << QDir::toNativeSeparators(QDir(folder).absolutePath());
+        reason =
+            QStringLiteral("It is in none of these folders: %1.").arg(folders.join(QStringLiteral(", ")));
     } else if (loadRtfFile(*txtHelp->document(), path, &reason)) {
         txtHelp->moveCursor(QTextCursor::Start);
         return;

@@ -4,11 +4,67 @@
 
 #include <gtest/gtest.h>
 
+#include <QPaintEngine>
 #include <QPrinter>
+#include <QTextItem>
 
 namespace kalivo::testing {
 
 namespace {
+
+// Keeps the text painted on it; everything else painted is dropped.
+class TextEngine final : public QPaintEngine {
+public:
+    explicit TextEngine(std::vector<QStringList>& pages) : pages_(pages) {}
+
+    void newPage() {
+        pages_.emplace_back();
+        lineY_.reset();
+    }
+
+    bool begin(QPaintDevice*) override {
+        newPage();
+        return true;
+    }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    // Pieces painted on one base line (runs of other formats) make one line.
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        QStringList& lines = pages_.back();
+        if (lineY_ && qAbs(*lineY_ - at.y()) < 0.5 && !lines.isEmpty())
+            lines.back() += item.text();
+        else
+            lines << item.text();
+        lineY_ = at.y();
+    }
+
+private:
+    std::vector<QStringList>& pages_;
+    std::optional<qreal> lineY_;
+};
+
+// A printer whose pages go to a TextEngine; its page size and resolution
+// are those of a PDF printer.
+class TextPrinter final : public QPrinter {
+public:
+    explicit TextPrinter(std::vector<QStringList>& pages)
+        : QPrinter(QPrinter::ScreenResolution), engine_(pages) {
+        setOutputFormat(QPrinter::PdfFormat);
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    bool newPage() override {
+        engine_.newPage();
+        return true;
+    }
+
+private:
+    mutable TextEngine engine_;
+};
+
 const char* kindName(int kind) {
     static const char* names[] = {"message box", "open dialog", "save dialog", "colour dialog",
                                   "safe colour dialog", "printer dialog", "modal window"};
@@ -74,6 +130,12 @@ ScriptedDesktop& ScriptedDesktop::expectSave(std::optional<QString> path, Dialog
 
 ScriptedDesktop& ScriptedDesktop::expectPrinter(std::optional<QString> pdfPath, DialogCheck check) {
     return expectFile(Kind::Printer, std::move(pdfPath), std::move(check));
+}
+
+ScriptedDesktop& ScriptedDesktop::expectTextPrinter(DialogCheck check) {
+    expectFile(Kind::Printer, QStringLiteral("(text printer)"), std::move(check));
+    steps_.back().keepText = true;
+    return *this;
 }
 
 ScriptedDesktop& ScriptedDesktop::expectColor(std::optional<int> color, DialogCheck check) {
@@ -167,6 +229,7 @@ std::unique_ptr<QPrinter> ScriptedDesktop::ShowPrinter(CommonDialog& dialog) {
     if (!step) return nullptr;
     checkDialog(*step, dialog);
     if (step->cancel) return nullptr;
+    if (step->keepText) return std::make_unique<TextPrinter>(printedPages);
     auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(step->text);

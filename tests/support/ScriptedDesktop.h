@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -42,6 +43,9 @@ public:
     ScriptedDesktop& expectSafeColor(std::optional<int> color, DialogCheck check = {});
     // The printer dialog: answered with a PDF printer writing to the path, or cancelled.
     ScriptedDesktop& expectPrinter(std::optional<QString> pdfPath, DialogCheck check = {});
+    // The printer dialog answered with a printer that keeps the text painted on
+    // it, line by line and page by page, in printedPages.
+    ScriptedDesktop& expectTextPrinter(DialogCheck check = {});
     // A modal window: the action plays the user's part and must hide the window.
     ScriptedDesktop& expectModal(const QString& windowName, std::function<void(Form&)> action);
 
@@ -63,6 +67,9 @@ public:
     int clipboardWrites = 0;
     // The prompts of every message box shown, in order.
     std::vector<QString> messages;
+    // What the text printers were given: the lines of each page, the text
+    // painted on one line joined, the page number at its foot included.
+    std::vector<QStringList> printedPages;
 
 private:
     enum class Kind { Message, Open, Save, Color, SafeColor, Printer, Modal };
@@ -75,6 +82,7 @@ private:
         QString title;
         bool cancel = false;
         bool anyPrompt = false;
+        bool keepText = false;
         int color = 0;
         DialogCheck check;
         std::function<void(Form&)> action;
