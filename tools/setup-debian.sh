@@ -5,7 +5,7 @@
 # as a user with sudo.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
 for option in "$@"; do
     case "$option" in
         --fuzz) packages+=(clang) ;;
