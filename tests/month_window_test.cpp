@@ -35,6 +35,18 @@ DialogCheck withFlags(int flags) {
     return check;
 }
 
+// The link footer of the club's March page, as typed (with blanks to trim).
+void fillClubFooter(frmFooter& footer) {
+    footer.txtURL->setText(QStringLiteral("http://club.example/index.htm"));
+    footer.txtFrame->setText(QStringLiteral("main"));
+    footer.txtBB->setText(QStringLiteral("back.gif"));
+    footer.txtBBWd->setText(QStringLiteral(" 88"));
+    footer.txtBBHT->setText(QStringLiteral(" 31"));
+    footer.txtII->setText(QStringLiteral(" Ann Example "));
+    footer.txtPhone->setText(QStringLiteral("555-0142"));
+    footer.txtEMail->setText(QStringLiteral("ann@club.example"));
+}
+
 class MonthWindow : public FlowTest {
 protected:
     frmMonth& openMonth() {
@@ -456,14 +468,7 @@ TEST_F(MonthWindow, CreateCalendarGathersEveryWindowAndSaveWritesPageAndBackup) 
 
     click(month, QStringLiteral("cmdFooter"));
     frmFooter& footer = program.form<frmFooter>();
-    footer.txtURL->setText(QStringLiteral("http://club.example/index.htm"));
-    footer.txtFrame->setText(QStringLiteral("main"));
-    footer.txtBB->setText(QStringLiteral("back.gif"));
-    footer.txtBBWd->setText(QStringLiteral(" 88"));
-    footer.txtBBHT->setText(QStringLiteral(" 31"));
-    footer.txtII->setText(QStringLiteral(" Ann Example "));
-    footer.txtPhone->setText(QStringLiteral("555-0142"));
-    footer.txtEMail->setText(QStringLiteral("ann@club.example"));
+    fillClubFooter(footer);
     click(footer, QStringLiteral("cmdOK"));
 
     frmAddEvent& events = program.form<frmAddEvent>();
@@ -586,14 +591,7 @@ TEST_F(MonthWindow, WithTheFooterOffTheBackupStillHoldsTheFooterFields) {
     month.txtYear->setText(QStringLiteral("2024"));
     click(month, QStringLiteral("cmdFooter"));
     frmFooter& footer = program.form<frmFooter>();
-    footer.txtURL->setText(QStringLiteral("http://club.example/index.htm"));
-    footer.txtFrame->setText(QStringLiteral("main"));
-    footer.txtBB->setText(QStringLiteral("back.gif"));
-    footer.txtBBWd->setText(QStringLiteral(" 88"));
-    footer.txtBBHT->setText(QStringLiteral(" 31"));
-    footer.txtII->setText(QStringLiteral(" Ann Example "));
-    footer.txtPhone->setText(QStringLiteral("555-0142"));
-    footer.txtEMail->setText(QStringLiteral("ann@club.example"));
+    fillClubFooter(footer);
     click(footer, QStringLiteral("cmdCancel"));
     ASSERT_FALSE(month.chkLink->isChecked());
     make(month);
