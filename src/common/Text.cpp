@@ -70,6 +70,13 @@ bool Unseen(char32_t c) {
     }
 }
 
+// Whether the text holds a character that encodeLineBreaks writes as a reference.
+bool holdsLineBreak(const QString& text) {
+    for (const QChar c : text)
+        if (LineBreakReference(c)) return true;
+    return false;
+}
+
 }  // namespace
 
 QString QuotedLine(const QString& line) {
@@ -101,10 +108,9 @@ QString QuotedLine(const QString& line) {
     return QStringLiteral("\"") + shown + QStringLiteral("\"");
 }
 
-bool holdsLineBreak(const QString& text) {
-    for (const QChar c : text)
-        if (LineBreakReference(c)) return true;
-    return false;
+QString LineCountText(qsizetype count) {
+    const QString noun = count == 1 ? QStringLiteral("line") : QStringLiteral("lines");
+    return QStringLiteral("%1 %2").arg(count).arg(noun);
 }
 
 QString encodeLineBreaks(const QString& value) {

@@ -42,8 +42,7 @@ DayEventWindow::DayEventWindow(Program& program, const QString& name, const Layo
         Label.append(label);
 
         auto* box = new TextBox(QStringLiteral("Text%1").arg(k), this);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setScrollBarsOff();
         box->setGeometry(twips(left ? BoxLeft : layout.rightBoxLeft), twips(top),
                          twips(left ? layout.leftBoxWidth : layout.rightBoxWidth), twips(BoxHeight));
         box->setText(startText(k));

@@ -32,16 +32,13 @@ bool IsSizeLine(const QString& line) {
     return digits > 0 && (digits == size.size() || (digits + 1 == size.size() && size.at(digits) == u'%'));
 }
 
-const QString SpilledValue = QStringLiteral("a value seems to be written over several lines.");
-
 }  // namespace
 
 BackupReading ReadBackupLines(const QStringList& lines) {
     BackupReading reading;
     const qsizetype count = lines.size();
-    const QString countText = QStringLiteral("it has %1 %2, not %3 (or %4 from version 2.5 and earlier)")
-                                  .arg(count)
-                                  .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+    const QString countText = QStringLiteral("it has %1, not %2 (or %3 from version 2.5 and earlier)")
+                                  .arg(LineCountText(count))
                                   .arg(BackupLineCount)
                                   .arg(OldBackupLineCount);
     if (count < OldBackupLineCount) {
@@ -51,14 +48,14 @@ BackupReading ReadBackupLines(const QStringList& lines) {
     // An older file whose pre-text or post-text an earlier version wrote over
     // several lines ends after line 108 all the same.
     if (count > OldBackupLineCount && count < BackupLineCount) {
-        reading.problem = countText + QStringLiteral(": ") + SpilledValue;
+        reading.problem = countText + QStringLiteral(": ") + SpilledValueProblem;
         return reading;
     }
     // Beyond line 118 come lines added after the end, which are not read, or
     // the rest of a value that an earlier version wrote over several lines,
     // which moved every later value down.
     const QString afterProblem =
-        count > BackupLineCount ? QStringLiteral(": ") + SpilledValue : QStringLiteral(".");
+        count > BackupLineCount ? QStringLiteral(": ") + SpilledValueProblem : QStringLiteral(".");
     // Line n of the file, counted from 1 as the layout numbers them.
     const auto line = [&lines](int n) -> const QString& { return lines[n - 1]; };
     for (int n = FirstFontLine; n < FirstBackLine + ColorSlotCount; ++n) {

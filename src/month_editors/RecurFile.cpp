@@ -38,8 +38,6 @@ bool IsDateLine(const QString& text) {
     return i == text.size();
 }
 
-const QString SpilledValue = QStringLiteral("a value seems to be written over several lines.");
-
 }  // namespace
 
 QString RecurFileText(const RecurSettings& settings) {
@@ -64,10 +62,7 @@ RecurReading ReadRecurLines(const QStringList& lines) {
     RecurReading reading;
     const qsizetype count = lines.size();
     if (count < RecurLineCount) {
-        reading.problem = QStringLiteral("it has %1 %2, not %3.")
-                              .arg(count)
-                              .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
-                              .arg(RecurLineCount);
+        reading.problem = QStringLiteral("it has %1, not %2.").arg(LineCountText(count)).arg(RecurLineCount);
         return reading;
     }
     // Lines past the 54th are either added after the end, and not read, or
@@ -79,7 +74,7 @@ RecurReading ReadRecurLines(const QStringList& lines) {
         reading.problem = QStringLiteral("line %1 should hold %2, but holds %3")
                               .arg(n)
                               .arg(expected, QuotedLine(lines[n - 1])) +
-                          (longer ? QStringLiteral(": ") + SpilledValue : QStringLiteral("."));
+                          (longer ? QStringLiteral(": ") + SpilledValueProblem : QStringLiteral("."));
     };
     std::optional<bool> value;
     const auto check = [&](int n) {

@@ -27,9 +27,7 @@ frmAddEvent::frmAddEvent(Program& program) : Form(program, QStringLiteral("frmAd
         const int top = 120 + 480 * row;
         TextBox* box = new TextBox(QStringLiteral("Text%1").arg(day), this);
         box->setFont(controlFont);
-        // A box 25 pixels high has no room for scroll-bar arrows.
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setScrollBarsOff();  // 25 pixels high
         box->setGeometry(twips(left), twips(top), twips(2055), twips(375));
         Text[static_cast<std::size_t>(day - 1)] = box;
         const QString labelName =

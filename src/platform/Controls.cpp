@@ -105,6 +105,11 @@ int TextBox::SelLength() const {
 
 QString TextBox::SelText() const { return fromEditorText(textCursor().selectedText()); }
 
+void TextBox::setScrollBarsOff() {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     Q_EMIT doubleClicked();

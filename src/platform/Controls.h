@@ -45,6 +45,8 @@ public:
     int SelLength() const;
     // The selected text with CR LF line breaks.
     QString SelText() const;
+    // For boxes of one or two lines, which have no room for scroll-bar arrows.
+    void setScrollBarsOff();
 
 Q_SIGNALS:
     void doubleClicked();
