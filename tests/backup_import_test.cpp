@@ -1,6 +1,7 @@
 #include "support/Fifo.h"
 #include "support/Flow.h"
 #include "support/MonthSamples.h"
+#include "support/Prompts.h"
 
 #include "month/BackupImport.h"
 #include "month/frmMonth.h"
@@ -32,9 +33,6 @@ namespace {
 using kalivo::test::ReadFixture;
 using kalivo::test::SameText;
 
-const QString Notice = QStringLiteral(
-    "There is no need to re-add any recurring events to the backup file as they are already present.");
-
 QStringList FixtureLines() {
     QStringList lines = ReadFixture(QStringLiteral("month/march-2024.qvb")).split(QStringLiteral("\r\n"));
     lines.removeLast();  // the piece after the last CR LF
@@ -59,7 +57,7 @@ protected:
 
     // The notice and the open dialog, answered with the path.
     void expectStart(const std::optional<QString>& path) {
-        desktop.expectMessage(Notice, MsgIcon::Information);
+        desktop.expectMessage(BackupImportNotice, MsgIcon::Information);
         DialogCheck check;
         check.flags = 4096;
         check.filter = QStringLiteral("Backup Files|*.qvb");
@@ -74,11 +72,7 @@ protected:
             MsgIcon::Exclamation);
     }
 
-    void expectRecurOffer(MsgResult answer) {
-        desktop.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
-                              MsgIcon::None, MsgButtons::YesNo, answer,
-                              QStringLiteral("Import Recurring events?"));
-    }
+    void expectRecurOffer(MsgResult answer) { kalivo::testing::expectRecurOffer(desktop, answer); }
 
     void import() { click(month(), QStringLiteral("cmdRestore")); }
 
@@ -422,11 +416,9 @@ TEST_F(BackupImport, ABackupWithLineBreaksInItsValuesComesBackTheSameInAFreshRun
     Program fresh{screen};
     frmMonth& again = fresh.form<frmMonth>();
     again.Show();
-    screen.expectMessage(Notice, MsgIcon::Information);
+    screen.expectMessage(BackupImportNotice, MsgIcon::Information);
     screen.expectOpen(backup);
-    screen.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
-                         MsgIcon::None, MsgButtons::YesNo, MsgResult::No,
-                         QStringLiteral("Import Recurring events?"));
+    kalivo::testing::expectRecurOffer(screen, MsgResult::No);
     click(again, QStringLiteral("cmdRestore"));
     screen.verifyDone();
     EXPECT_EQ(again.txtTitle->text(), QStringLiteral("Spring\u2028Schedule"));

@@ -1,3 +1,4 @@
+#include "support/Prompts.h"
 #include "support/Flow.h"
 #include "support/Painted.h"
 #include "support/LargePicture.h"
@@ -477,13 +478,9 @@ TEST_F(MonthEditors, TheResetsWriteTheirSlotsAndPaintTheirPreviews) {
 // (with blanks around it) for the headings and a few coloured days.
 TEST_F(MonthEditors, AnImportedBackupPaintsEveryPreviewInItsSlotColours) {
     const QString path = QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.qvb");
-    desktop.expectMessage(QStringLiteral("There is no need to re-add any recurring events to the backup file "
-                                         "as they are already present."),
-                          MsgIcon::Information);
+    desktop.expectMessage(BackupImportNotice, MsgIcon::Information);
     desktop.expectOpen(path);
-    desktop.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
-                          MsgIcon::None, MsgButtons::YesNo, MsgResult::No,
-                          QStringLiteral("Import Recurring events?"));
+    expectRecurOffer(desktop, MsgResult::No);
     month().Show();
     click(month(), QStringLiteral("cmdRestore"));
     frmColor& colors = program.form<frmColor>();

@@ -1,6 +1,7 @@
 #include "support/Flow.h"
 #include "support/LargePicture.h"
 #include "support/MonthSamples.h"
+#include "support/Prompts.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/PictureBox.h"
@@ -496,11 +497,7 @@ TEST_F(MonthWindow, CreateCalendarGathersEveryWindowAndSaveWritesPageAndBackup) 
 
     const QString pagePath = folder.filePath(QStringLiteral("march.htm"));
     const QString backupPath = folder.filePath(QStringLiteral("march.qvb"));
-    desktop.expectMessage(
-        QStringLiteral("Please note that any changes manually made to the calendar in this screen "
-                       "WILL NOT be saved to the backup file!  Please make any changes you wish to "
-                       "be saved on the previous screens."),
-        MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     DialogCheck pageDialog;
     pageDialog.title = QStringLiteral("Save File As");
     DialogCheck backupDialog;
@@ -598,11 +595,7 @@ TEST_F(MonthWindow, WithTheFooterOffTheBackupStillHoldsTheFooterFields) {
     EXPECT_FALSE(page().contains(QStringLiteral("Ann Example"))) << "the page has no footer";
 
     const QString backupPath = folder.filePath(QStringLiteral("march.qvb"));
-    desktop.expectMessage(
-        QStringLiteral("Please note that any changes manually made to the calendar in this screen "
-                       "WILL NOT be saved to the backup file!  Please make any changes you wish to "
-                       "be saved on the previous screens."),
-        MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(folder.filePath(QStringLiteral("march.htm")));
     desktop.expectSave(backupPath);
     click(program.form<frmData>(), QStringLiteral("cmdSave"));

@@ -1,3 +1,4 @@
+#include "support/Prompts.h"
 #include "support/Flow.h"
 
 #include "platform/Controls.h"
@@ -31,9 +32,6 @@ namespace {
 const QString PageFilter = QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All Files|*.*");
 const QString BackupFilter = QStringLiteral("Backup File|*.qvb");
 constexpr int SaveFlags = 2 | 0x80000;
-const QString MonthNotice = QStringLiteral(
-    "Please note that any changes manually made to the calendar in this screen WILL NOT be saved to the backup "
-    "file!  Please make any changes you wish to be saved on the previous screens.");
 
 class OutputWindow : public FlowTest {
 protected:
@@ -123,7 +121,7 @@ TEST_F(OutputWindow, MonthPageSavesThePageAndThenTheBackupText) {
     frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
                              QStringLiteral("February\r\n2026\r\n"));
     data.txtData->setText(QStringLiteral("edited month page\r\n"));
-    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(path(QStringLiteral("feb.htm")),
                        {.flags = SaveFlags, .filter = PageFilter, .title = QStringLiteral("Save File As"),
                         .cancelError = true});
@@ -140,7 +138,7 @@ TEST_F(OutputWindow, MonthPageSavesThePageAndThenTheBackupText) {
 TEST_F(OutputWindow, TheBackupFileHoldsTheBackupTextAsBuilt) {
     frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
                              QStringLiteral("Spring\u2028Schedule\r\nAnn\u2029Example\r\n"));
-    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(path(QStringLiteral("m.htm")));
     desktop.expectSave(path(QStringLiteral("m.qvb")));
     click(data, QStringLiteral("cmdSave"));
@@ -160,7 +158,7 @@ TEST_F(OutputWindow, ABackupLargerThanTheImportReadsIsRefusedBeforeWriting) {
     for (qint64 bytes = 0; bytes + 1000 <= MaxReadBytes; bytes += 1000) large += line;
     large += QString(MaxReadBytes % 1000 - 1, u'x') + QStringLiteral("\u00e9");
     data.setBackupText(large);
-    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(path(QStringLiteral("m.htm")));
     desktop.expectSave(path(QStringLiteral("kept.qvb")));
     desktop.expectMessage(
@@ -178,7 +176,7 @@ TEST_F(OutputWindow, ABackupLargerThanTheImportReadsIsRefusedBeforeWriting) {
 TEST_F(OutputWindow, CancelInTheBackupDialogLeavesThePageWritten) {
     frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
                              QStringLiteral("backup\r\n"));
-    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(path(QStringLiteral("m.htm")));
     desktop.expectSave(std::nullopt);
     click(data, QStringLiteral("cmdSave"));
@@ -188,7 +186,7 @@ TEST_F(OutputWindow, CancelInTheBackupDialogLeavesThePageWritten) {
 
 TEST_F(OutputWindow, CancelInTheMonthPageDialogSkipsTheBackupDialog) {
     frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"));
-    desktop.expectMessage(MonthNotice, MsgIcon::Information);
+    desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(std::nullopt);
     click(data, QStringLiteral("cmdSave"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());

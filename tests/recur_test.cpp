@@ -1,6 +1,7 @@
 #include "support/Fifo.h"
 #include "support/Flow.h"
 #include "support/Painted.h"
+#include "support/Prompts.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/RecurFile.h"
@@ -650,13 +651,9 @@ TEST_F(RecurWindow, TheBackupImportRunsTheImportAndApplyOnTheImportedMonth) {
 
     frmMonth& month = program.form<frmMonth>();
     month.Show();
-    desktop.expectMessage(QStringLiteral("There is no need to re-add any recurring events to the backup file "
-                                         "as they are already present."),
-                          MsgIcon::Information);
+    desktop.expectMessage(BackupImportNotice, MsgIcon::Information);
     desktop.expectOpen(backupPath);
-    desktop.expectMessage(QStringLiteral("Would you like to import a recurring events file also?"),
-                          MsgIcon::None, MsgButtons::YesNo, MsgResult::Yes,
-                          QStringLiteral("Import Recurring events?"));
+    expectRecurOffer(desktop, MsgResult::Yes);
     desktop.expectOpen(recPath);
     expectApply(QStringLiteral("March 2024"), MsgResult::Yes);
     click(month, QStringLiteral("cmdRestore"));
