@@ -16,8 +16,14 @@ namespace kalivo::testing {
 // at pixels, not at palette roles that the style may ignore.
 class Painted {
 public:
+    // The widget's area as its window paints it: a control that fills no
+    // background of its own shows what lies behind it, as on the screen (a
+    // grab of the control alone would fill it from its palette regardless).
     explicit Painted(QWidget& widget)
-        : image_(widget.grab().toImage().convertToFormat(QImage::Format_RGB32)) {}
+        : image_(widget.window()
+                     ->grab(QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()))
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32)) {}
 
     QSize size() const { return image_.size(); }
 
