@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building Kalivo and running its tests
-# need, as far as they are missing; with --fuzz also clang, for the fuzz
-# targets. Works in a root shell without sudo (a fresh container has none) and
-# as a user with sudo.
+# need, as far as they are missing; with --fuzz also clang and its fuzzer
+# runtime, for the fuzz targets. Works in a root shell without sudo (a fresh
+# container has none) and as a user with sudo. CI proves the list on a fresh
+# minbase Debian 12 every run (.ci/fresh-debian).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
+# zlib1g-dev: the tests write large PNG files of their own; qt6-base-dev does
+# not bring it.
+packages=(cmake ninja-build g++ qt6-base-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
 for option in "$@"; do
     case "$option" in
-        --fuzz) packages+=(clang) ;;
+        # libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes, which
+        # clang only recommends.
+        --fuzz) packages+=(clang libclang-rt-14-dev) ;;
         *) echo "Unknown option: $option (the one option is --fuzz)" >&2; exit 2 ;;
     esac
 done
