@@ -2,18 +2,31 @@
 
 #include "generators/DayEventWindows.h"
 #include "generators/frmDay.h"
+#include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
+#include "generators/frmYr.h"
 #include "month/frmMonth.h"
 #include "month_editors/frmAddEvent.h"
+#include "month_editors/frmAddMulti.h"
 #include "month_editors/frmColor.h"
+#include "month_editors/frmFooter.h"
+#include "month_editors/frmGrView.h"
 #include "month_editors/frmRecur.h"
+#include "month_editors/frmResize.h"
 #include "platform/Controls.h"
+#include "shell/frmAbout.h"
 #include "shell/frmData.h"
 #include "shell/frmHelp.h"
 #include "shell/frmKalivo.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <functional>
@@ -134,6 +147,91 @@ TEST_F(Keys, TabLeavesEveryMultiLineBox) {
         QTest::keyClick(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(window.focusWidget(), box);
         window.hide();
+    }
+}
+
+// Escape in the windows that act as dialogs does what their title bar's close
+// box does: the resize dialog takes the option chosen as OK does, the
+// several-events window cancels, the About box returns to a new main menu and
+// the help window goes back to the window that opened it.
+TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("button-40x30.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"resize dialog: OK with the option chosen",
+         [&] {
+             frmFooter& footer = program.form<frmFooter>();
+             footer.Show();
+             desktop.expectOpen(picture);
+             click(footer, QStringLiteral("cmdBB"));
+             desktop.expectModal(QStringLiteral("frmResize"), [&](Form& dialog) {
+                 QRadioButton* option = static_cast<frmResize&>(dialog).optSize[5];
+                 option->setChecked(true);
+                 press(dialog, QStringLiteral("optSize(5)"), Qt::Key_Escape);
+             });
+             click(footer, QStringLiteral("cmdResize"));
+         },
+         [&] {
+             frmFooter& footer = program.form<frmFooter>();
+             EXPECT_EQ(footer.txtBBWd->text(), QStringLiteral(" 150"));
+             EXPECT_EQ(footer.txtBBHT->text(), QStringLiteral("112"));
+             EXPECT_FALSE(program.form<frmResize>().isVisible());
+             EXPECT_TRUE(footer.isVisible());
+         }},
+        {"several events of a day: Cancel",
+         [&] {
+             frmAddEvent& events = program.form<frmAddEvent>();
+             events.Text[6]->setText(QStringLiteral("<BR>A<BR>"));
+             events.Show();
+             doubleClick(events.Text[6]);
+             frmAddMulti& multi = program.form<frmAddMulti>();
+             multi.txtM[0]->setText(QStringLiteral("typed"));
+             press(multi, QStringLiteral("txtM(0)"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.isLoaded<frmAddMulti>());
+             EXPECT_TRUE(program.isVisible<frmAddEvent>());
+             EXPECT_EQ(program.form<frmAddEvent>().Text[6]->Text(), QStringLiteral("<BR>A<BR>"));
+             EXPECT_TRUE(program.DayText.isEmpty());
+         }},
+        {"About box: OK",
+         [&] {
+             frmAbout& about = program.form<frmAbout>();
+             about.Show();
+             press(about, QStringLiteral("cmdOK"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.isLoaded<frmAbout>());
+             EXPECT_TRUE(program.isVisible<frmKalivo>());
+         }},
+        {"help window: back to the month window",
+         [&] {
+             frmMonth& month = program.form<frmMonth>();
+             month.Show();
+             month.txtTitle->setText(QStringLiteral("Spring"));
+             click(month, QStringLiteral("cmdHelp"));
+             press(program.form<frmHelp>(), QStringLiteral("txtHelp"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.isLoaded<frmHelp>());
+             EXPECT_TRUE(program.isVisible<frmMonth>());
+             EXPECT_EQ(program.form<frmMonth>().txtTitle->text(), QStringLiteral("Spring"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        desktop.verifyDone();
+        c.check();
     }
 }
 
