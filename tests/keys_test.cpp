@@ -235,5 +235,94 @@ TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
     }
 }
 
+// A full round of Tab through each window visits its controls as they stand,
+// top to bottom and left to right, each block of the window in turn; a radio
+// group is one stop. The colour window's previews only show colours, so Tab
+// passes them by. A tab bar is named after its tab control.
+TEST_F(Keys, TabVisitsEveryWindowInTheOrderOfItsLayout) {
+    struct Case {
+        std::function<Form&(Program&)> window;
+        const char* chain;  // the names in the order Tab visits them, from the first
+    };
+    const Case cases[] = {
+        {[](Program& p) -> Form& { return p.form<frmKalivo>(); },
+         "cmdHrHalf cmdMonth cmdQuarter cmdYear cmdFis cmdAbout cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmAbout>(); }, "cmdOK"},
+        {[](Program& p) -> Form& { return p.form<frmData>(); },
+         "txtData cmdSave cmdCopy cmdPrint cmdHelp cmdVar cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmHelp>(); }, "txtHelp cmdBack cmdPrint cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmMonth>(); },
+         "txtTitle chkBold chkCenter chkItalic cboMonth txtYear txtBckGrnd txtGraphic txtGrWd txtGrHt "
+         "cmdView "
+         "optHtml optThin txtPre chkPreBold chkPreCenter chkPreItalic txtPost chkPostBold chkPostCenter "
+         "chkPostItalic cmdAddBkgrnd cmdGraphic cmdAddEvent cmdColor cmdFooter cmdRestore cmdMake cmdHelp "
+         "cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmAddEvent>(); },
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
+         "Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text22 Text23 Text24 "
+         "Text25 Text26 Text27 Text28 Text29 Text30 Text31 "
+         "AddMoEventcmd cmdClear cmdMulti cmdRecur cmdCancel"},
+        {[](Program& p) -> Form& { return p.form<frmAddMulti>(); },
+         "txtM(0) txtM(1) txtM(2) txtM(3) txtM(4) txtM(5) txtM(6) cmdAdd cmdCancel"},
+        {[](Program& p) -> Form& { return p.form<frmRecur>(); },
+         "chkDay txtRecDay tabRW RD1(0) chkR11 chkR12 chkR13 chkR14 chkR15 chkR1All txtWk1R1 "
+         "tabRM cboRME1 txtREM1 cmdImport cmdClear cmdApply cmdSave cmdCancel"},
+        {[](Program& p) -> Form& { return p.form<frmColor>(); },
+         "chkDay(0) chkDay(32) cmdResNumCol cmdResDays "
+         "chkDay(1) chkDay(2) chkDay(3) chkDay(4) chkDay(5) chkDay(6) chkDay(7) "
+         "chkDay(8) chkDay(9) chkDay(10) chkDay(11) chkDay(12) chkDay(13) chkDay(14) "
+         "chkDay(15) chkDay(16) chkDay(17) chkDay(18) chkDay(19) chkDay(20) chkDay(21) "
+         "chkDay(22) chkDay(23) chkDay(24) chkDay(25) chkDay(26) chkDay(27) chkDay(28) "
+         "chkDay(29) chkDay(30) chkDay(31) "
+         "chkSafe cmdColor cmdAddBG cmdClear cmdClearBG cmdResAll cmdClearSel cmdApply cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmFooter>(); },
+         "txtURL txtFrame cmdBB txtBB cmdResize txtBBWd txtBBHT cmdView txtII txtPhone txtEMail cmdCancel "
+         "cmdOK"},
+        {[](Program& p) -> Form& { return p.form<frmResize>(); }, "optSize(0) cmdOK"},
+        {[](Program& p) -> Form& { return p.form<frmGrView>(); }, "cmdDone"},
+        {[](Program& p) -> Form& { return p.form<frmDay>(); },
+         "cboDay cboDayNum cboMon txtYear optFull optHtml cmdAddEvent cmdCreate cmdHelp cmdExit txtTitle "
+         "txtPre txtPost"},
+        {[](Program& p) -> Form& { return p.form<AddDayEvent>(); },
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 AddDaycmd"},
+        {[](Program& p) -> Form& { return p.form<AddDayHHEvent>(); },
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 "
+         "Text12 Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text22 Command1"},
+        {[](Program& p) -> Form& { return p.form<frmQtr>(); },
+         "txtTitle txtYear optSQ1 optMQ1 optMQ2 optMQ3 optMQ4 optHtml optThin cmdClear cmdCreate cmdHelp "
+         "cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmYr>(); },
+         "txtTitle txtYr optHtml optThin cmdCreate cmdHelp cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmFisYr>(); },
+         "txtTitle txtFisYr optHtml optThin cmdCreate cmdHelp cmdExit"},
+    };
+    const auto nameOf = [](const QWidget* widget) {
+        if (!widget) return QStringLiteral("(none)");
+        if (widget->objectName().startsWith(QLatin1String("qt_")) && widget->parentWidget())
+            return widget->parentWidget()->objectName();
+        return widget->objectName();
+    };
+    for (const Case& c : cases) {
+        Form& window = c.window(program);
+        SCOPED_TRACE(window.objectName().toStdString());
+        const QStringList expected = QString::fromLatin1(c.chain).split(u' ');
+        window.Show();
+        QApplication::setActiveWindow(&window);
+        QWidget* first = control(window, expected.first());
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        QWidget* focus = QApplication::focusWidget();
+        do {
+            visited << nameOf(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+        } while (focus && focus != first && visited.size() <= expected.size());
+        EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        EXPECT_EQ(focus, first) << "Tab does not come round to the first control";
+        window.hide();
+    }
+}
+
 }  // namespace
 }  // namespace kalivo::testing

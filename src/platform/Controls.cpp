@@ -204,6 +204,10 @@ QGroupBox* makeFrame(const QString& name, const QString& caption, const QString&
     return named(new QGroupBox(caption, parent), name, toolTip);
 }
 
+void setTabChain(const std::vector<QWidget*>& controls) {
+    for (std::size_t k = 1; k < controls.size(); ++k) QWidget::setTabOrder(controls[k - 1], controls[k]);
+}
+
 BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick) {
     if (thin->isChecked()) return BorderPreset::Thin;
     if (medium->isChecked()) return BorderPreset::Medium;
