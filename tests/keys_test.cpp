@@ -324,5 +324,25 @@ TEST_F(Keys, TabVisitsEveryWindowInTheOrderOfItsLayout) {
     }
 }
 
+// A held Return repeats its key press; the button it clicks is clicked once,
+// on the first press.
+TEST_F(Keys, AHeldReturnClicksTheButtonOnce) {
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Show();
+    QSignalSpy clicks(events.cmdMulti, &QPushButton::clicked);
+    desktop.expectMessage(QStringLiteral("Double-click the desired day to add mulitple events for that day."),
+                          MsgIcon::Information);
+    QApplication::setActiveWindow(&events);
+    events.cmdMulti->setFocus(Qt::TabFocusReason);
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        QApplication::sendEvent(events.cmdMulti, &held);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(events.cmdMulti, &release);
+    desktop.verifyDone();
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 }  // namespace
 }  // namespace kalivo::testing

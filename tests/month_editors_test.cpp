@@ -661,6 +661,25 @@ TEST(ColourDialogs, TheSafeColourDialogOpensOnItsColorOnlyWhenTheFlagsAskForIt) 
     }
 }
 
+// The window in its light yellow, the frame behind the model month in its own
+// yellow; the day boxes fill nothing of their own until they show a slot's
+// colours, so the frame shows through them.
+TEST_F(MonthEditors, TheColourWindowAndItsFrameShowTheirOwnColours) {
+    frmColor& colors = program.form<frmColor>();
+    const QColor lightYellow(255, 255, 192);
+    const QColor yellow(255, 255, 128);
+    const std::pair<QWidget*, QColor> parts[] = {
+        {colors.Label1, lightYellow},     {colors.Label2, lightYellow},  {colors.chkDay[0], lightYellow},
+        {colors.chkDay[32], lightYellow}, {colors.chkSafe, lightYellow}, {colors.Frame1, yellow},
+        {colors.chkDay[1], yellow},       {colors.chkDay[31], yellow},
+    };
+    for (const auto& [part, color] : parts) {
+        const QColor painted = paintedBackColor(colors, *part);
+        EXPECT_EQ(painted.name().toStdString(), color.name().toStdString())
+            << part->objectName().toStdString();
+    }
+}
+
 // The day boxes pass Tab on to the next box, as the other boxes do, and are
 // too small for scroll bars: their right-hand edge shows the box itself.
 TEST_F(MonthEditors, TabLeavesADayBoxAndTheSmallBoxesShowNoScrollBars) {
