@@ -280,6 +280,14 @@ TEST_F(DayWindow, TheDateListsGoOnFromTheEntryTheirTextNames) {
              key(Qt::Key_Down)(list);
          },
          "Tuesday"},
+        {"26 cleared, then Down: the list starts again at its top", &frmDay::cboDayNum,
+         [&](QComboBox& list) {
+             list.lineEdit()->selectAll();
+             key(Qt::Key_Backspace)(list);
+             EXPECT_EQ(list.currentText(), QString());
+             key(Qt::Key_Down)(list);
+         },
+         "1"},
         {"a day that is no entry stays as typed", &frmDay::cboDay, type("Funday"), "Funday"},
         {"a month in small letters is no entry", &frmDay::cboMon, type("june"), "june"},
     };

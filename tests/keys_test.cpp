@@ -2,18 +2,31 @@
 
 #include "generators/DayEventWindows.h"
 #include "generators/frmDay.h"
+#include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
+#include "generators/frmYr.h"
 #include "month/frmMonth.h"
 #include "month_editors/frmAddEvent.h"
+#include "month_editors/frmAddMulti.h"
 #include "month_editors/frmColor.h"
+#include "month_editors/frmFooter.h"
+#include "month_editors/frmGrView.h"
 #include "month_editors/frmRecur.h"
+#include "month_editors/frmResize.h"
 #include "platform/Controls.h"
+#include "shell/frmAbout.h"
 #include "shell/frmData.h"
 #include "shell/frmHelp.h"
 #include "shell/frmKalivo.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <functional>
@@ -135,6 +148,200 @@ TEST_F(Keys, TabLeavesEveryMultiLineBox) {
         EXPECT_EQ(window.focusWidget(), box);
         window.hide();
     }
+}
+
+// Escape in the windows that act as dialogs does what their title bar's close
+// box does: the resize dialog takes the option chosen as OK does, the
+// several-events window cancels, the About box returns to a new main menu and
+// the help window goes back to the window that opened it.
+TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("button-40x30.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"resize dialog: OK with the option chosen",
+         [&] {
+             frmFooter& footer = program.form<frmFooter>();
+             footer.Show();
+             desktop.expectOpen(picture);
+             click(footer, QStringLiteral("cmdBB"));
+             desktop.expectModal(QStringLiteral("frmResize"), [&](Form& dialog) {
+                 QRadioButton* option = static_cast<frmResize&>(dialog).optSize[5];
+                 option->setChecked(true);
+                 press(dialog, QStringLiteral("optSize(5)"), Qt::Key_Escape);
+             });
+             click(footer, QStringLiteral("cmdResize"));
+         },
+         [&] {
+             frmFooter& footer = program.form<frmFooter>();
+             EXPECT_EQ(footer.txtBBWd->text(), QStringLiteral(" 150"));
+             EXPECT_EQ(footer.txtBBHT->text(), QStringLiteral("112"));
+             EXPECT_FALSE(program.form<frmResize>().isVisible());
+             EXPECT_TRUE(footer.isVisible());
+         }},
+        {"several events of a day: Cancel",
+         [&] {
+             frmAddEvent& events = program.form<frmAddEvent>();
+             events.Text[6]->setText(QStringLiteral("<BR>A<BR>"));
+             events.Show();
+             doubleClick(events.Text[6]);
+             frmAddMulti& multi = program.form<frmAddMulti>();
+             multi.txtM[0]->setText(QStringLiteral("typed"));
+             press(multi, QStringLiteral("txtM(0)"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.isLoaded<frmAddMulti>());
+             EXPECT_TRUE(program.isVisible<frmAddEvent>());
+             EXPECT_EQ(program.form<frmAddEvent>().Text[6]->Text(), QStringLiteral("<BR>A<BR>"));
+             EXPECT_TRUE(program.DayText.isEmpty());
+         }},
+        {"About box: OK",
+         [&] {
+             frmAbout& about = program.form<frmAbout>();
+             about.Show();
+             press(about, QStringLiteral("cmdOK"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.isLoaded<frmAbout>());
+             EXPECT_TRUE(program.isVisible<frmKalivo>());
+         }},
+        {"help window: back to the month window",
+         [&] {
+             frmMonth& month = program.form<frmMonth>();
+             month.Show();
+             month.txtTitle->setText(QStringLiteral("Spring"));
+             click(month, QStringLiteral("cmdHelp"));
+             press(program.form<frmHelp>(), QStringLiteral("txtHelp"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.isLoaded<frmHelp>());
+             EXPECT_TRUE(program.isVisible<frmMonth>());
+             EXPECT_EQ(program.form<frmMonth>().txtTitle->text(), QStringLiteral("Spring"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        desktop.verifyDone();
+        c.check();
+    }
+}
+
+// A full round of Tab through each window visits its controls as they stand,
+// top to bottom and left to right, each block of the window in turn; a radio
+// group is one stop. The colour window's previews only show colours, so Tab
+// passes them by. A tab bar is named after its tab control.
+TEST_F(Keys, TabVisitsEveryWindowInTheOrderOfItsLayout) {
+    struct Case {
+        std::function<Form&(Program&)> window;
+        const char* chain;  // the names in the order Tab visits them, from the first
+    };
+    const Case cases[] = {
+        {[](Program& p) -> Form& { return p.form<frmKalivo>(); },
+         "cmdHrHalf cmdMonth cmdQuarter cmdYear cmdFis cmdAbout cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmAbout>(); }, "cmdOK"},
+        {[](Program& p) -> Form& { return p.form<frmData>(); },
+         "txtData cmdSave cmdCopy cmdPrint cmdHelp cmdVar cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmHelp>(); }, "txtHelp cmdBack cmdPrint cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmMonth>(); },
+         "txtTitle chkBold chkCenter chkItalic cboMonth txtYear txtBckGrnd txtGraphic txtGrWd txtGrHt "
+         "cmdView "
+         "optHtml optThin txtPre chkPreBold chkPreCenter chkPreItalic txtPost chkPostBold chkPostCenter "
+         "chkPostItalic cmdAddBkgrnd cmdGraphic cmdAddEvent cmdColor cmdFooter cmdRestore cmdMake cmdHelp "
+         "cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmAddEvent>(); },
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
+         "Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text22 Text23 Text24 "
+         "Text25 Text26 Text27 Text28 Text29 Text30 Text31 "
+         "AddMoEventcmd cmdClear cmdMulti cmdRecur cmdCancel"},
+        {[](Program& p) -> Form& { return p.form<frmAddMulti>(); },
+         "txtM(0) txtM(1) txtM(2) txtM(3) txtM(4) txtM(5) txtM(6) cmdAdd cmdCancel"},
+        {[](Program& p) -> Form& { return p.form<frmRecur>(); },
+         "chkDay txtRecDay tabRW RD1(0) chkR11 chkR12 chkR13 chkR14 chkR15 chkR1All txtWk1R1 "
+         "tabRM cboRME1 txtREM1 cmdImport cmdClear cmdApply cmdSave cmdCancel"},
+        {[](Program& p) -> Form& { return p.form<frmColor>(); },
+         "chkDay(0) chkDay(32) cmdResNumCol cmdResDays "
+         "chkDay(1) chkDay(2) chkDay(3) chkDay(4) chkDay(5) chkDay(6) chkDay(7) "
+         "chkDay(8) chkDay(9) chkDay(10) chkDay(11) chkDay(12) chkDay(13) chkDay(14) "
+         "chkDay(15) chkDay(16) chkDay(17) chkDay(18) chkDay(19) chkDay(20) chkDay(21) "
+         "chkDay(22) chkDay(23) chkDay(24) chkDay(25) chkDay(26) chkDay(27) chkDay(28) "
+         "chkDay(29) chkDay(30) chkDay(31) "
+         "chkSafe cmdColor cmdAddBG cmdClear cmdClearBG cmdResAll cmdClearSel cmdApply cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmFooter>(); },
+         "txtURL txtFrame cmdBB txtBB cmdResize txtBBWd txtBBHT cmdView txtII txtPhone txtEMail cmdCancel "
+         "cmdOK"},
+        {[](Program& p) -> Form& { return p.form<frmResize>(); }, "optSize(0) cmdOK"},
+        {[](Program& p) -> Form& { return p.form<frmGrView>(); }, "cmdDone"},
+        {[](Program& p) -> Form& { return p.form<frmDay>(); },
+         "cboDay cboDayNum cboMon txtYear optFull optHtml cmdAddEvent cmdCreate cmdHelp cmdExit txtTitle "
+         "txtPre txtPost"},
+        {[](Program& p) -> Form& { return p.form<AddDayEvent>(); },
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 AddDaycmd"},
+        {[](Program& p) -> Form& { return p.form<AddDayHHEvent>(); },
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 "
+         "Text12 Text13 Text14 Text15 Text16 Text17 Text18 Text19 Text20 Text21 Text22 Command1"},
+        {[](Program& p) -> Form& { return p.form<frmQtr>(); },
+         "txtTitle txtYear optSQ1 optMQ1 optMQ2 optMQ3 optMQ4 optHtml optThin cmdClear cmdCreate cmdHelp "
+         "cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmYr>(); },
+         "txtTitle txtYr optHtml optThin cmdCreate cmdHelp cmdExit"},
+        {[](Program& p) -> Form& { return p.form<frmFisYr>(); },
+         "txtTitle txtFisYr optHtml optThin cmdCreate cmdHelp cmdExit"},
+    };
+    const auto nameOf = [](const QWidget* widget) {
+        if (!widget) return QStringLiteral("(none)");
+        if (widget->objectName().startsWith(QLatin1String("qt_")) && widget->parentWidget())
+            return widget->parentWidget()->objectName();
+        return widget->objectName();
+    };
+    for (const Case& c : cases) {
+        Form& window = c.window(program);
+        SCOPED_TRACE(window.objectName().toStdString());
+        const QStringList expected = QString::fromLatin1(c.chain).split(u' ');
+        window.Show();
+        QApplication::setActiveWindow(&window);
+        QWidget* first = control(window, expected.first());
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        QWidget* focus = QApplication::focusWidget();
+        do {
+            visited << nameOf(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+        } while (focus && focus != first && visited.size() <= expected.size());
+        EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        EXPECT_EQ(focus, first) << "Tab does not come round to the first control";
+        window.hide();
+    }
+}
+
+// A held Return repeats its key press; the button it clicks is clicked once,
+// on the first press.
+TEST_F(Keys, AHeldReturnClicksTheButtonOnce) {
+    frmAddEvent& events = program.form<frmAddEvent>();
+    events.Show();
+    QSignalSpy clicks(events.cmdMulti, &QPushButton::clicked);
+    desktop.expectMessage(QStringLiteral("Double-click the desired day to add mulitple events for that day."),
+                          MsgIcon::Information);
+    QApplication::setActiveWindow(&events);
+    events.cmdMulti->setFocus(Qt::TabFocusReason);
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        QApplication::sendEvent(events.cmdMulti, &held);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(events.cmdMulti, &release);
+    desktop.verifyDone();
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 }  // namespace

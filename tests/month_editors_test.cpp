@@ -13,6 +13,7 @@
 #include "month_editors/frmResize.h"
 #include "platform/Controls.h"
 #include "platform/QtDesktop.h"
+#include "platform/SafeColorDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <deque>
 #include <functional>
@@ -567,6 +569,115 @@ TEST(ColourDialogs, EachOpensWithoutTheColourChosenBefore) {
     expectPaints(*colors.chkDay[5], QColor(0, 0, 128), QColor(255, 255, 0));
     run.End();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the web-safe picker shows chosen: the swatches marked, by name.
+QStringList markedSwatches(const QWidget& dialog) {
+    QStringList marked;
+    for (const QToolButton* swatch : dialog.findChildren<QToolButton*>())
+        if (swatch->isChecked()) marked << swatch->toolTip();
+    return marked;
+}
+
+// With the real web-safe picker: "Add Font Color" with "Use Safe Colors"
+// ticked opens it with the flags the window sets, without an initial colour,
+// so it opens on white each time, not on the colour chosen before.
+TEST(ColourDialogs, TheSafeColourDialogOpensOnWhiteEachTime) {
+    QtDesktop qt;
+    Program run(qt);
+    frmColor& colors = run.form<frmColor>();
+    colors.Show();
+    colors.chkSafe->setChecked(true);
+    QStringList shown;
+    std::vector<int> flags;
+    const auto look = [&](QWidget& widget) -> SafeColorDialog* {
+        auto* dialog = qobject_cast<SafeColorDialog*>(&widget);
+        EXPECT_NE(dialog, nullptr) << "not the web-safe picker";
+        if (!dialog) return nullptr;
+        shown << markedSwatches(*dialog).join(u',');
+        flags.push_back(colors.CommonDialog2.Flags);
+        return dialog;
+    };
+    const auto choose = [&](const char* name) {
+        return [&look, name](QWidget& widget) {
+            SafeColorDialog* dialog = look(widget);
+            if (!dialog) return;
+            auto* swatch = dialog->findChild<QToolButton*>(QString::fromLatin1(name));
+            ASSERT_NE(swatch, nullptr);
+            QTest::mouseClick(swatch, Qt::LeftButton);
+            dialog->accept();
+        };
+    };
+    const auto answerNo = [](QWidget& widget) {
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    };
+    DialogUser user({choose("#3366CC"), answerNo, choose("#990000"), answerNo});
+    colors.chkDay[5]->setChecked(true);
+    colors.cmdColor->click();
+    EXPECT_EQ(colors.txtClr[5]->text(), QStringLiteral("#3366CC"));
+    colors.chkDay[5]->setChecked(true);
+    colors.cmdColor->click();
+    EXPECT_TRUE(user.done());
+    EXPECT_EQ(colors.txtClr[5]->text(), QStringLiteral("#990000"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("#FFFFFF"), QStringLiteral("#FFFFFF")}))
+        << "the second opening is not on the #3366CC chosen before";
+    EXPECT_EQ(flags,
+              (std::vector<int>{DialogFlags::ColorPreventFullOpen, DialogFlags::ColorPreventFullOpen}));
+    run.End();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The real web-safe picker opens on the dialog's Color, taken to the nearest
+// web-safe colour, only when its Flags ask for it; otherwise on white.
+TEST(ColourDialogs, TheSafeColourDialogOpensOnItsColorOnlyWhenTheFlagsAskForIt) {
+    struct Case {
+        int flags;
+        int color;  // red + 256 green + 65536 blue
+        const char* shown;
+    };
+    const Case cases[] = {
+        {DialogFlags::ColorPreventFullOpen, 0xCC6633, "#FFFFFF"},
+        {0, 0xCC6633, "#FFFFFF"},
+        {DialogFlags::ColorPreventFullOpen | DialogFlags::ColorRGBInit, 0xCC6633, "#3366CC"},
+        {DialogFlags::ColorRGBInit, 0x123456, "#663300"},
+    };
+    QtDesktop qt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CommonDialog dialog(QStringLiteral("CommonDialog2"));
+        dialog.Flags = c.flags;
+        dialog.Color = c.color;
+        QString shown;
+        DialogUser user({[&shown](QWidget& widget) {
+            shown = markedSwatches(widget).join(u',');
+            QMetaObject::invokeMethod(&widget, "reject", Qt::QueuedConnection);
+        }});
+        EXPECT_FALSE(qt.ShowSafeColor(dialog)) << "cancelled";
+        EXPECT_TRUE(user.done());
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(dialog.Color, c.color) << "a cancelled dialog keeps its Color";
+    }
+}
+
+// The window in its light yellow, the frame behind the model month in its own
+// yellow; the day boxes fill nothing of their own until they show a slot's
+// colours, so the frame shows through them.
+TEST_F(MonthEditors, TheColourWindowAndItsFrameShowTheirOwnColours) {
+    frmColor& colors = program.form<frmColor>();
+    const QColor lightYellow(255, 255, 192);
+    const QColor yellow(255, 255, 128);
+    const std::pair<QWidget*, QColor> parts[] = {
+        {colors.Label1, lightYellow},     {colors.Label2, lightYellow},  {colors.chkDay[0], lightYellow},
+        {colors.chkDay[32], lightYellow}, {colors.chkSafe, lightYellow}, {colors.Frame1, yellow},
+        {colors.chkDay[1], yellow},       {colors.chkDay[31], yellow},
+    };
+    for (const auto& [part, color] : parts) {
+        const QColor painted = paintedBackColor(colors, *part);
+        EXPECT_EQ(painted.name().toStdString(), color.name().toStdString())
+            << part->objectName().toStdString();
+    }
 }
 
 // The day boxes pass Tab on to the next box, as the other boxes do, and are

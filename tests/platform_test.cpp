@@ -1,5 +1,6 @@
 #include "support/Fifo.h"
 #include "support/Flow.h"
+#include "support/Painted.h"
 
 #include "platform/Controls.h"
 #include "platform/QtDesktop.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace kalivo::testing {
 namespace {
@@ -138,6 +140,77 @@ TEST(QtFileFilter, TurnsPairsIntoQtFilters) {
 TEST(SafeColorDialog, NearestSafeColourTakesEachChannelToAMultipleOf0x33) {
     EXPECT_EQ(SafeColorDialog::nearestSafe(QColor(0x05, 0x1E, 0x00)), QColor(0x00, 0x33, 0x00));
     EXPECT_EQ(SafeColorDialog::nearestSafe(QColor(0xFF, 0x80, 0x19)), QColor(0xFF, 0x99, 0x00));
+}
+
+// The swatches that are marked as chosen, by their names ("#3366CC").
+QStringList markedSwatches(const QWidget& dialog) {
+    QStringList marked;
+    for (const QToolButton* swatch : dialog.findChildren<QToolButton*>())
+        if (swatch->isChecked()) marked << swatch->toolTip();
+    return marked;
+}
+
+// The arrow keys move the choice one swatch in their own direction, rows of
+// 18 swatches from black to white, and stop at the edges; the focus goes
+// with the choice, which Tab reaches first.
+TEST(SafeColorDialog, TheArrowKeysMoveTheChoiceInTheirOwnDirection) {
+    struct Step {
+        Qt::Key key;
+        const char* chosen;
+    };
+    struct Case {
+        QColor start;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {QColor(0, 0, 0),
+         {{Qt::Key_Up, "#000000"},
+          {Qt::Key_Left, "#000000"},
+          {Qt::Key_Down, "#009900"},
+          {Qt::Key_Right, "#009933"},
+          {Qt::Key_Up, "#000033"},
+          {Qt::Key_Left, "#000000"}}},
+        {QColor(255, 255, 255),
+         {{Qt::Key_Down, "#FFFFFF"},
+          {Qt::Key_Right, "#FFFFFF"},
+          {Qt::Key_Left, "#FFFFCC"},
+          {Qt::Key_Up, "#FF66CC"},
+          {Qt::Key_Right, "#FF66FF"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.name().toStdString());
+        SafeColorDialog dialog(c.start);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->toolTip(), c.start.name().toUpper()) << "the focus starts on the chosen swatch";
+        for (const Step& step : c.steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            const QString chosen = QString::fromLatin1(step.chosen);
+            EXPECT_EQ(dialog.selectedColor().name().toUpper(), chosen);
+            EXPECT_EQ(markedSwatches(dialog), QStringList{chosen});
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->toolTip(), chosen);
+        }
+    }
+}
+
+// The chosen swatch is marked where the user sees it: on the grab it is no
+// longer one plain colour, and it is plain again once another is chosen.
+TEST(SafeColorDialog, TheChosenSwatchIsMarked) {
+    for (const QColor& color : {QColor(0x33, 0x66, 0xCC), QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0)}) {
+        SCOPED_TRACE(color.name().toStdString());
+        SafeColorDialog dialog(color);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* swatch = dialog.findChild<QToolButton*>(color.name().toUpper());
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_LT(Painted(*swatch).share(color), 0.8) << "the chosen swatch shows no mark";
+        QTest::keyClick(QApplication::focusWidget(), color == QColor(0, 0, 0) ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_NE(dialog.selectedColor(), color);
+        EXPECT_GT(Painted(*swatch).share(color), 0.99) << "a swatch no longer chosen keeps its mark";
+    }
 }
 
 TEST(DecodeText, Utf8WhenValidElseWindows1252) {

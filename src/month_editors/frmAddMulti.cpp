@@ -14,6 +14,7 @@ frmAddMulti::frmAddMulti(Program& program) : Form(program, QStringLiteral("frmAd
     setBackColor(*this, QColor(255, 224, 192));
     setFont(vbFont(QStringLiteral("Arial"), 8.25));
     setFixedSize(twips(5325), twips(3555));
+    setEscapeCloses();
 
     lblAdd = makeLabel(QStringLiteral("lblAdd"), QStringLiteral("Label1"), this);
     lblAdd->move(twips(120), twips(120));

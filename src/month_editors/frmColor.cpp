@@ -108,6 +108,17 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
         txtBG[static_cast<std::size_t>(slot)] = back;
     }
 
+    // Tab follows the layout: the two heading boxes and their resets, the
+    // model month's days row by row, then the column of buttons. The previews
+    // only show colours, so Tab passes them by; a click still edits them.
+    for (QLineEdit* box : txtDay) box->setFocusPolicy(Qt::ClickFocus);
+    for (QLineEdit* box : txtDate) box->setFocusPolicy(Qt::ClickFocus);
+    std::vector<QWidget*> chain{chkDay[NumericSlot], chkDay[HeadingSlot], cmdResNumCol, cmdResDays};
+    for (int day = 1; day <= 31; ++day) chain.push_back(chkDay[static_cast<std::size_t>(day)]);
+    chain.insert(chain.end(), {chkSafe, cmdColor, cmdAddBG, cmdClear, cmdClearBG, cmdResAll, cmdClearSel,
+                               cmdApply, cmdExit});
+    setTabChain(chain);
+
     for (QCheckBox* box : chkDay) connect(box, &QCheckBox::toggled, this, &frmColor::chkDay_Click);
     for (QLineEdit* box : txtDate) connect(box, &QLineEdit::textChanged, this, &frmColor::txtDate_Change);
     for (QLineEdit* box : txtDay) connect(box, &QLineEdit::textChanged, this, &frmColor::txtDay_Change);

@@ -15,6 +15,7 @@ frmResize::frmResize(Program& program) : Form(program, QStringLiteral("frmResize
     setWindowTitle(QStringLiteral("Kalivo - Resize Back Button"));
     setBackColor(*this, QColor(192, 255, 192));
     setFont(vbFont(QStringLiteral("Arial"), 8.25));
+    setEscapeCloses();
 
     Label1 = makeLabel(
         QStringLiteral("Label1"),

@@ -35,11 +35,10 @@ QString fromEditorText(const QString& text) {
 
 // Each kind of control paints its background from another part of the
 // palette: text boxes fill their field from Base; check boxes and option
-// buttons fill from Button when they fill at all, and Fusion lightens and
-// greys a push button's Button colour, so a push button gets its colour from a
-// style sheet. Windows, frames and labels fill from Window, which their
-// labels, check boxes and option buttons show through; Base and Button are
-// left alone there, as every text box and button inside would inherit them.
+// buttons fill from Button when they fill at all. Windows, frames and labels
+// fill from Window, which their labels, check boxes and option buttons show
+// through; Base and Button are left alone there, as every text box and button
+// inside would inherit them.
 void setBackColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     if (qobject_cast<QLineEdit*>(&widget) || qobject_cast<QAbstractScrollArea*>(&widget) ||
@@ -52,13 +51,7 @@ void setBackColor(QWidget& widget, const QColor& color) {
         palette.setColor(QPalette::Button, color);
         palette.setColor(QPalette::Window, color);
         widget.setPalette(palette);
-        if (qobject_cast<QPushButton*>(&widget))
-            widget.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; "
-                                                "border-radius: 2px; padding: 2px 6px; }"
-                                                "QPushButton:pressed { background-color: %2; }")
-                                     .arg(color.name(), color.darker(150).name()));
-        else
-            widget.setAutoFillBackground(true);
+        widget.setAutoFillBackground(true);
         return;
     }
     palette.setColor(QPalette::Window, color);
@@ -202,6 +195,10 @@ QCheckBox* makeCheck(const QString& name, const QString& caption, const QString&
 
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent) {
     return named(new QGroupBox(caption, parent), name, toolTip);
+}
+
+void setTabChain(const std::vector<QWidget*>& controls) {
+    for (std::size_t k = 1; k < controls.size(); ++k) QWidget::setTabOrder(controls[k - 1], controls[k]);
 }
 
 BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick) {

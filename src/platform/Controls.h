@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -113,6 +115,8 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QStri
 QRadioButton* makeOption(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QCheckBox* makeCheck(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QString& toolTip, QWidget* parent);
+// Tab visits the controls in this order, each after the one before it.
+void setTabChain(const std::vector<QWidget*>& controls);
 // The BorderPreset of the border option that is on; None when none is.
 BorderPreset CheckedBorder(const QRadioButton* thin, const QRadioButton* medium, const QRadioButton* thick);
 

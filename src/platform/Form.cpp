@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -63,6 +64,17 @@ void Form::Show() {
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
     TitleBarClose();
+}
+
+// Escape reaches the window when the control that has the focus leaves it
+// alone; it then takes the way of the close box.
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (escapeCloses_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool Form::event(QEvent* event) {

@@ -41,12 +41,18 @@ protected:
     // always on the screen.
     virtual void TitleBarClose() = 0;
 
+    // For the windows that act as dialogs: Escape closes the window as its
+    // title bar's close box does.
+    void setEscapeCloses() { escapeCloses_ = true; }
+
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     Program& program_;
     bool placed_ = false;
+    bool escapeCloses_ = false;
 };
 
 }  // namespace kalivo

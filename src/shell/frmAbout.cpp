@@ -14,6 +14,7 @@ namespace kalivo {
 frmAbout::frmAbout(Program& program) : Form(program, QStringLiteral("frmAbout")) {
     setWindowTitle(QStringLiteral("About Kalivo"));
     setBackColor(*this, QColor(0x80, 0xFF, 0xFF));
+    setEscapeCloses();
 
     Image1 = makeLabel(QStringLiteral("Image1"), QString(), this);
     Image1->setPixmap(LogoPicture());

@@ -24,6 +24,7 @@ frmHelp::frmHelp(Program& program) : Form(program, QStringLiteral("frmHelp")) {
     setWindowTitle(QStringLiteral("Kalivo - Help"));
     setBackColor(*this, QColor(0xC0, 0xC0, 0xFF));
     resize(640, 520);
+    setEscapeCloses();
 
     txtHelp = new QTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
