@@ -26,7 +26,7 @@ QSize shownSize(QSize own, QSize most) {
 // decode it. The others decode every pixel, and Qt would then reduce the
 // picture only after turning all of it into 32 bits, four times the memory of
 // an eight-bit picture; those are decoded at their own size and reduced here.
-bool reducesWhileDecoding(QImageReader& reader) {
+bool reducesWhileDecoding(const QImageReader& reader) {
     const QByteArray format = reader.format();
     if (format == "jpeg" || format == "jpg") return true;
     const QImage::Format decoded = reader.imageFormat();
