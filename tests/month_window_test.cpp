@@ -1,6 +1,7 @@
 #include "support/Flow.h"
 #include "support/LargePicture.h"
 #include "support/MonthSamples.h"
+#include "support/Painted.h"
 #include "support/Prompts.h"
 
 #include "month/frmMonth.h"
@@ -301,6 +302,137 @@ TEST_F(MonthWindow, ALargePictureLoadsAsBackgroundAndAsGraphic) {
     EXPECT_GT(shown.width(), screen.width() / 2);
     EXPECT_EQ(shown.width() * 9000 / 12000, shown.height()) << "the proportions are kept";
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Qt decodes these kinds at their own size before it reduces them, where RGB
+// PNG and JPEG are reduced while they are decoded; from about 33 million
+// pixels up its reader refused them for want of memory.
+TEST_F(MonthWindow, LargePicturesOfEveryKindLoadAsBackgroundAndAsGraphic) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    struct Case {
+        const char* name;
+        PictureKind kind;
+        int width, height;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"greyscale A4 at 600 dpi.png", PictureKind::GreyPng, 4960, 7016, QColor(128, 128, 128)},
+        {"greyscale.png", PictureKind::GreyPng, 12000, 9000, QColor(64, 64, 64)},
+        {"palette.png", PictureKind::PalettePng, 7016, 4960, QColor(0, 128, 255)},
+        {"one bit.png", PictureKind::MonoPng, 12000, 9000, QColor(0, 0, 0)},
+        {"run-length.bmp", PictureKind::Rle8Bmp, 4960, 7016, QColor(255, 128, 0)},
+        {"scan.gif", PictureKind::Gif, 4960, 7016, QColor(0, 160, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        ASSERT_TRUE(WriteOneColourPicture(path, c.kind, c.width, c.height, c.colour));
+        desktop.expectOpen(path);
+        click(month, QStringLiteral("cmdAddBkgrnd"));
+        EXPECT_EQ(month.txtBckGrnd->text(), QString::fromUtf8(c.name));
+
+        desktop.expectOpen(path);
+        click(month, QStringLiteral("cmdGraphic"));
+        EXPECT_EQ(month.txtGraphic->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(month.txtGrWd->text(), QStringLiteral(" %1").arg(c.width));
+        EXPECT_EQ(month.txtGrHt->text(), QStringLiteral(" %1").arg(c.height));
+        ASSERT_TRUE(viewer.picPV->hasPicture());
+        EXPECT_EQ(viewer.picPV->pictureSize(), QSize(c.width, c.height));
+
+        click(month, QStringLiteral("cmdView"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(viewer.screen()->availableGeometry().contains(viewer.frameGeometry()));
+        const QRect shown(viewer.picPV->mapTo(&viewer, QPoint(0, 0)), viewer.picPV->size());
+        EXPECT_TRUE(viewer.rect().contains(shown));
+        EXPECT_LE(std::abs(shown.width() * c.height - shown.height() * c.width), std::max(c.width, c.height))
+            << "the proportions are kept: " << shown.width() << "x" << shown.height();
+        EXPECT_EQ(Painted(*viewer.picPV).share(c.colour), 1.0) << "the picture is shown in its colour";
+        click(viewer, QStringLiteral("cmdDone"));
+    }
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().toStdString();
+}
+
+// However large a header says the picture is, a picker asks for no more than
+// 1 GB to decode it: a file whose header claims more is refused before a pixel
+// is decoded, with a message that says why.
+TEST_F(MonthWindow, APictureTooLargeToDecodeIsRefusedAndChangesNothing) {
+    frmMonth& month = openMonth();
+    const QString small = picture(QStringLiteral("small.png"), 30, 20);
+    desktop.expectOpen(small);
+    click(month, QStringLiteral("cmdAddBkgrnd"));
+    desktop.expectOpen(small);
+    click(month, QStringLiteral("cmdGraphic"));
+    frmGrView& viewer = program.form<frmGrView>();
+    struct Case {
+        const char* name;
+        PictureKind kind;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"hostile.png", PictureKind::GreyPng, 100000, 100000},
+        {"hostile.gif", PictureKind::Gif, 65535, 65535},
+        // 16385 x 16384 pixels at 32 bits are just over 1 GB.
+        {"just too large.png", PictureKind::MonoPng, 16385, 16384},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        ASSERT_TRUE(WriteOneColourPicture(path, c.kind, c.width, c.height, Qt::black, 0));
+        const QString refusal = QStringLiteral(
+                                    "The file %1 could not be loaded as a picture: it is %2 x %3 pixels, "
+                                    "more than Kalivo can load.")
+                                    .arg(path)
+                                    .arg(c.width)
+                                    .arg(c.height);
+        for (const char* picker : {"cmdAddBkgrnd", "cmdGraphic"}) {
+            desktop.expectOpen(path);
+            desktop.expectMessage(refusal, MsgIcon::Exclamation);
+            click(month, QString::fromLatin1(picker));
+        }
+        EXPECT_EQ(program.BackgroundPath, path);
+        EXPECT_EQ(program.GraphicPath, path);
+        EXPECT_EQ(month.txtBckGrnd->text(), QStringLiteral("small.png"));
+        EXPECT_EQ(month.txtGraphic->text(), QStringLiteral("small.png"));
+        EXPECT_EQ(month.txtGrWd->text(), QStringLiteral(" 30"));
+        EXPECT_EQ(month.txtGrHt->text(), QStringLiteral(" 20"));
+        EXPECT_EQ(month.picGraph->pictureSize(), QSize(30, 20));
+        EXPECT_EQ(viewer.picPV->pictureSize(), QSize(30, 20));
+    }
+}
+
+// A picture too large for the screen one way only is reduced as well, with
+// its proportions, so that all of it is shown.
+TEST_F(MonthWindow, APictureTooLargeOneWayOnlyIsShownReducedToTheScreen) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    struct Case {
+        const char* name;
+        int width, height;  // in parts of the room
+    };
+    const Case cases[] = {{"wider.png", 3, 1}, {"taller.png", 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The room the picker reduces to, with the frame of the window in front.
+        const QSize room = frmGrView::LargestPicture();
+        const QSize size(room.width() * c.width / 2, room.height() * c.height / 2);
+        desktop.expectOpen(picture(QString::fromLatin1(c.name), size.width(), size.height()));
+        click(month, QStringLiteral("cmdGraphic"));
+        EXPECT_EQ(month.txtGrWd->text(), QStringLiteral(" %1").arg(size.width()));
+        EXPECT_EQ(month.txtGrHt->text(), QStringLiteral(" %1").arg(size.height()));
+        click(month, QStringLiteral("cmdView"));
+        QCoreApplication::processEvents();
+        const QRect shown(viewer.picPV->mapTo(&viewer, QPoint(0, 0)), viewer.picPV->size());
+        EXPECT_TRUE(viewer.rect().contains(shown)) << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(viewer.screen()->availableGeometry().contains(viewer.frameGeometry()));
+        // The side too large becomes the room's, the other keeps its share.
+        const QSize reduced = c.width > c.height
+                                  ? QSize(room.width(), room.width() * size.height() / size.width())
+                                  : QSize(room.height() * size.width() / size.height(), room.height());
+        EXPECT_EQ(shown.size(), reduced) << shown.width() << "x" << shown.height();
+        EXPECT_EQ(Painted(*viewer.picPV).share(Qt::blue), 1.0);
+        click(viewer, QStringLiteral("cmdDone"));
+    }
 }
 
 TEST_F(MonthWindow, ABackslashIsPartOfAPicturesName) {

@@ -11,10 +11,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace kalivo::testing {
@@ -32,6 +37,14 @@ public:
             // Still safe to touch this window: it is destroyed later.
             txtValue->setText(QStringLiteral("after unload"));
         });
+        // Asks through the desktop, then writes the answer into the window.
+        cmdAsk = makeButton(QStringLiteral("cmdAsk"), QStringLiteral("Ask"), QString(), this);
+        connect(cmdAsk, &QPushButton::clicked, this, [this] {
+            const QPointer<frmProbe> self(this);
+            this->program().MsgBox(QStringLiteral("Outer question"));
+            if (self) txtValue->setText(QStringLiteral("answered"));
+            answeredAlive = !self.isNull();
+        });
         ++created;
     }
     ~frmProbe() override { ++destroyed; }
@@ -42,7 +55,9 @@ public:
 
     LineBox* txtValue;
     QPushButton* cmdClose;
+    QPushButton* cmdAsk;
     QString loadSaw;
+    bool answeredAlive = false;
     static inline int created = 0;
     static inline int destroyed = 0;
 
@@ -90,6 +105,45 @@ TEST_F(Registry, AWindowMayUnloadItselfFromItsOwnHandler) {
     EXPECT_EQ(frmProbe::destroyed, 1);
 }
 
+// Destroyed from the event loop itself, once the click's events are done.
+TEST_F(Registry, AWindowUnloadedFromItsOwnHandlerIsDestroyedOnceItsEventsAreDone) {
+    frmProbe& probe = program.form<frmProbe>();
+    probe.Show();
+    QEventLoop loop;
+    QObject::connect(&probe, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    int destroyedInItsHandler = -1;
+    QTimer::singleShot(0, &loop, [&] {
+        click(probe, QStringLiteral("cmdClose"));
+        destroyedInItsHandler = frmProbe::destroyed;
+    });
+    loop.exec();
+    EXPECT_EQ(destroyedInItsHandler, 0);
+    EXPECT_EQ(frmProbe::destroyed, 1) << "still there after its events were done";
+}
+
+// The program keeps an unloaded window only until it is destroyed, so what it
+// keeps does not grow however many windows a long session closes.
+TEST_F(Registry, UnloadedWindowsAreNotKeptOnceDestroyed) {
+    for (int cycle = 0; cycle < 500; ++cycle) {
+        frmProbe& probe = program.form<frmProbe>();
+        probe.Show();
+        if (cycle % 2 == 0)
+            click(probe, QStringLiteral("cmdClose"));
+        else
+            program.unload<frmProbe>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(frmProbe::destroyed, 500);
+    EXPECT_LE(program.unloadedWaiting(), 1u);
+
+    program.form<frmProbe>().Show();
+    program.End();
+    EXPECT_EQ(program.unloadedWaiting(), 1u) << "the ended run's window waits for its destruction";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmProbe::destroyed, 501);
+}
+
 TEST_F(Registry, UnloadingAWindowThatIsNotLoadedDoesNothing) {
     program.unload<frmProbe>();
     EXPECT_FALSE(program.isLoaded<frmProbe>());
@@ -104,6 +158,76 @@ TEST_F(Registry, EndingTheRunDiscardsEveryWindowWithoutHandlers) {
     program.End();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(program.isLoaded<frmProbe>());
+}
+
+// With Qt's own message boxes: the window's question, and from within its
+// event loop a second one, in whose loop the window is unloaded. The window
+// stays until the outer box has ended and its handler has returned: a
+// timer on every turn of both boxes' loops checks that it is still there.
+TEST(ModalScopes, AWindowUnloadedInANestedDialogStaysUntilTheOutermostHasEnded) {
+    QtDesktop qt;
+    Program run(qt);
+    frmProbe::created = frmProbe::destroyed = 0;
+    frmProbe& probe = run.form<frmProbe>();
+    probe.Show();
+    const QPointer<frmProbe> window(&probe);
+    enum class Step { OpenInner, UnloadInInner, CloseInner, CloseOuter, Done } step = Step::OpenInner;
+    int turns = 0;
+    bool goneWhileADialogRan = false;
+    QElapsedTimer started;
+    started.start();
+    QTimer turn;
+    turn.setInterval(1);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (!window) goneWhileADialogRan = true;
+        if (started.elapsed() > 20000) {
+            box->reject();  // a fault must not hang the test
+            return;
+        }
+        const bool inner = box->text() == QLatin1String("Inner question");
+        switch (step) {
+            case Step::OpenInner:
+                if (inner) break;
+                step = Step::UnloadInInner;
+                // Opened from the outer box's event loop, not from this timer.
+                QMetaObject::invokeMethod(
+                    &turn, [&run] { run.MsgBox(QStringLiteral("Inner question")); }, Qt::QueuedConnection);
+                break;
+            case Step::UnloadInInner:
+                if (!inner) break;
+                run.unload<frmProbe>();
+                EXPECT_FALSE(run.isLoaded<frmProbe>());
+                step = Step::CloseInner;
+                break;
+            case Step::CloseInner:
+                if (inner && ++turns > 5) {
+                    box->accept();
+                    step = Step::CloseOuter;
+                    turns = 0;
+                }
+                break;
+            case Step::CloseOuter:
+                if (!inner && ++turns > 5) {
+                    box->accept();
+                    step = Step::Done;
+                }
+                break;
+            case Step::Done:
+                break;
+        }
+    });
+    turn.start();
+    probe.cmdAsk->click();
+    turn.stop();
+    EXPECT_EQ(step, Step::Done);
+    EXPECT_FALSE(goneWhileADialogRan) << "destroyed while a dialog still ran";
+    EXPECT_TRUE(probe.answeredAlive) << "gone when the outer box returned to its handler";
+    EXPECT_TRUE(window) << "kept while its handler ran";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "destroyed once the handler has returned";
+    EXPECT_EQ(frmProbe::destroyed, 1);
 }
 
 TEST(TextBox, SpeaksCrLfAtItsBoundary) {
@@ -242,7 +366,8 @@ TEST(TextFiles, WriteThenReadBackAndRefuseLargeFiles) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("a.qvb"));
     QString reason;
-    ASSERT_TRUE(WriteTextFile(path, QStringLiteral("March\r\n2024\r\n\u00e9"), &reason)) << reason.toStdString();
+    ASSERT_TRUE(WriteTextFile(path, QStringLiteral("March\r\n2024\r\n\u00e9"), &reason))
+        << reason.toStdString();
     QStringList lines;
     ASSERT_TRUE(ReadTextLines(path, &lines, &reason));
     EXPECT_EQ(lines, (QStringList{"March", "2024", "\u00e9"}));
@@ -316,7 +441,8 @@ namespace {
 // the list would give "30", and a recurring event would land on the 30th.
 TEST(EditableListBox, KeepsWhatIsTypedWithoutCompletingIt) {
     QWidget parent;
-    QComboBox* dates = makeCombo(QStringLiteral("cboRME1"), {QStringLiteral(" 3"), QStringLiteral("30")}, {}, &parent);
+    QComboBox* dates =
+        makeCombo(QStringLiteral("cboRME1"), {QStringLiteral(" 3"), QStringLiteral("30")}, {}, &parent);
     dates->setCurrentIndex(-1);
     parent.show();
     QApplication::setActiveWindow(&parent);

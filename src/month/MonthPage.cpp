@@ -188,10 +188,6 @@ void AppendMonthTableClose(QString& out) {
     out += u"</TABLE></CENTER>\r\n"_s;
 }
 
-QString MonthTableClose() {
-    return Built(AppendMonthTableClose);
-}
-
 void AppendWeekdayHeadingRow(QString& out, const ColorSlot& headingColors) {
     // The blanks around each name are fixed per weekday, not derived from its length.
     static constexpr QStringView rests[7] = {
@@ -262,10 +258,6 @@ QString MonthBodyClose(const MonthPageInputs& in) {
 
 void AppendMonthClosingLine(QString& out) {
     out += u"</HTML>\r\n"_s;
-}
-
-QString MonthClosingLine() {
-    return Built(AppendMonthClosingLine);
 }
 
 ColorSlot HeadingColors(const MonthPageInputs& in) {

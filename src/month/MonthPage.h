@@ -51,9 +51,10 @@ struct MonthPageInputs {
 // year box, both as they stand.
 QString MonthDefaultTitle(const QString& monthText, const QString& yearText);
 
-// Each piece of the page comes twice: as a text of its own, and as AppendX,
+// Most pieces of the page come twice: as a text of its own, and as AppendX,
 // which writes the same text at the end of the caller's page, so that the
-// page is built in one buffer without a temporary string per piece.
+// page is built in one buffer without a temporary string per piece. The
+// fixed closing pieces come only as AppendX.
 
 // The trimmed texts inside the tags of their style boxes: bold innermost, then
 // centre, italic outermost; the tags are written around an empty text too.
@@ -78,7 +79,6 @@ QString GraphicBlock(const MonthPageInputs& in);
 void AppendGraphicBlock(QString& out, const MonthPageInputs& in);
 
 QString MonthTableOpen(BorderPreset border);
-QString MonthTableClose();
 void AppendMonthTableOpen(QString& out, BorderPreset border);
 void AppendMonthTableClose(QString& out);
 
@@ -96,7 +96,6 @@ QString MonthBodyClose(const MonthPageInputs& in);
 void AppendMonthBodyClose(QString& out, const MonthPageInputs& in);
 
 // "</HTML>".
-QString MonthClosingLine();
 void AppendMonthClosingLine(QString& out);
 
 // The heading slot, trimmed.

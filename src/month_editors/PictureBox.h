@@ -45,10 +45,16 @@ private:
     Picture picture_;
 };
 
-// Loads a picture file chosen by the user, decoded at most at shownAtMost
-// (its proportions kept). A file that is not a loadable picture gets a message
-// with the exclamation icon naming the file and the reason, and gives a null
-// picture.
+// The most memory that decoding a picture at its own size may take, counted
+// at no less than 32 bits a pixel: 268 million pixels, where a scan of A4 at
+// 1200 dpi has 139 million, or half as many in 16-bit colour. It bounds what a
+// file whose header claims enormous sides can make the program allocate.
+inline constexpr qint64 MaxDecodedPictureBytes = qint64(1) << 30;
+
+// Loads a picture file chosen by the user, reduced to at most shownAtMost
+// (its proportions kept). A file that is not a loadable picture, or one larger
+// than MaxDecodedPictureBytes allows, gets a message with the exclamation icon naming
+// the file and the reason, and gives a null picture.
 Picture LoadPictureOrSay(Program& program, const QString& path, QSize shownAtMost);
 
 }  // namespace kalivo

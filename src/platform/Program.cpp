@@ -30,29 +30,38 @@ void Program::unload(std::type_index type) {
     if (it == forms_.end()) return;
     Form* window = it->second;
     forms_.erase(it);
-    window->hide();
-    window->deleteLater();
-    unloaded_.emplace_back(window);
+    discard(window);
 }
 
-void Program::unload(const Form& window) { unload(typeid(window)); }
+void Program::unload(const Form& window) {
+    unload(typeid(window));
+}
+
+// The window is destroyed from the event loop once its events are done. Until
+// then the program keeps it, so that a run that ends first destroys it with
+// the program; the windows destroyed meanwhile leave the list, which so holds
+// no more than the windows still waiting.
+void Program::discard(Form* window) {
+    window->hide();
+    window->deleteLater();
+    std::erase_if(unloaded_, [](const QPointer<Form>& left) { return left.isNull(); });
+    unloaded_.emplace_back(window);
+}
 
 void Program::collectUnloaded() {
     for (auto& window : unloaded_) delete window.data();
     unloaded_.clear();
 }
 
-bool Program::isShown(const Form& window) { return window.isVisible(); }
+bool Program::isShown(const Form& window) {
+    return window.isVisible();
+}
 
 void Program::End() {
     ended_ = true;
     auto forms = std::move(forms_);
     forms_.clear();
-    for (auto& [type, window] : forms) {
-        window->hide();
-        window->deleteLater();
-        unloaded_.emplace_back(window);
-    }
+    for (auto& [type, window] : forms) discard(window);
     if (onEnd_) onEnd_();
 }
 

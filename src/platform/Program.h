@@ -119,9 +119,13 @@ public:
 
     // Destroys windows already unloaded whose destruction is still pending.
     void collectUnloaded();
+    // How many unloaded windows the program keeps for their destruction
+    // (those destroyed meanwhile leave at the next unload); for tests.
+    std::size_t unloadedWaiting() const { return unloaded_.size(); }
 
 private:
     void unload(std::type_index type);
+    void discard(Form* window);
     static bool isShown(const Form& window);
 
     Desktop& desktop_;
