@@ -24,12 +24,6 @@ inline QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The bytes a text is saved as: UTF-8, behind a byte-order mark when the text
-// itself begins with U+FEFF, which the reader would otherwise take for one.
-inline QByteArray Utf8File(const QString& text) {
-    return (text.startsWith(QChar(0xFEFF)) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
-}
-
 // The fuzz input as a file on disk, to be read as the import reads it.
 inline QString InputFile(const std::uint8_t* data, std::size_t size, const QString& name) {
     const QString path = FilePath(name);

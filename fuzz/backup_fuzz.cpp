@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzFiles.h"
+#include "calendar/modCalDec.h"
 #include "common/HexColor.h"
 #include "common/Text.h"
 #include "month/BackupImport.h"
@@ -79,10 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // "Create Calendar" makes no page, and so no backup, for a month it does
+    // not know; a backup's first line is always a month's name.
+    if (kalivo::MonthNumber(reading.fields->cboMonth) == 0) return 0;
     const QString text = kalivo::BackupText(InputsOf(*reading.fields));
     const QString saved = fz::FilePath(QStringLiteral("saved.qvb"));
     if (!kalivo::WriteTextFileToReadBack(saved, text, &reason, fz::Limit)) return 0;
-    if (fz::Bytes(saved) != fz::Utf8File(text)) std::abort();
+    if (fz::Bytes(saved) != text.toUtf8()) std::abort();
     QStringList back;
     if (!kalivo::ReadTextLines(saved, &back, &reason, fz::Limit)) std::abort();
     if (back.size() != kalivo::BackupLineCount) std::abort();

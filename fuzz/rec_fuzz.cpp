@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = kalivo::RecurFileText(settings);
     const QString saved = fz::FilePath(QStringLiteral("saved.rec"));
     if (!kalivo::WriteTextFileToReadBack(saved, text, &reason, fz::Limit)) return 0;
-    if (fz::Bytes(saved) != fz::Utf8File(text)) std::abort();
+    if (fz::Bytes(saved) != text.toUtf8()) std::abort();
     QStringList back;
     if (!kalivo::ReadTextLines(saved, &back, &reason, fz::Limit)) std::abort();
     if (back.size() != kalivo::RecurLineCount) std::abort();

@@ -13,18 +13,17 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
-#include <QListView>
+#include <QFileSystemModel>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace kalivo::testing {
 namespace {
@@ -37,7 +36,7 @@ class OutputWindow : public FlowTest {
 protected:
     frmData& showPage(const QString& caption, const QString& page, const QString& backup = {}) {
         frmData& data = program.form<frmData>();
-        data.txtData->setText(page);
+        data.setPageText(page);
         data.setBackupText(backup);
         data.cmdVar->setText(caption);
         data.Show();
@@ -66,6 +65,48 @@ TEST_F(OutputWindow, SaveWritesTheBoxTextWithTheUsersEditsAsUtf8WithCrLf) {
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("page.htm")))) << "no extension of its own";
 }
 
+// A title typed with a line or paragraph separator, or a lone CR, reaches the
+// page as typed, and the box shows each as a line break. Save and Copy take
+// the page as built until the user changes it in the box, then what the user
+// made of it; Print prints what the box shows.
+TEST_F(OutputWindow, SaveAndCopyTakeThePageAsBuiltUntilTheUserEditsIt) {
+    const QString built =
+        QStringLiteral("<TITLE>Spring\u2028Schedule</TITLE>\r\n<H1>Ann\u2029Example\rDay</H1>\r\n");
+    const QStringList shown{QStringLiteral("<TITLE>Spring"), QStringLiteral("Schedule</TITLE>"),
+                            QStringLiteral("<H1>Ann"), QStringLiteral("Example"), QStringLiteral("Day</H1>")};
+    struct Case {
+        const char* name;
+        const char* typed;  // at the end of the page
+        QByteArray saved;
+        QStringList printed;  // the page's lines, its number at the foot
+    };
+    const Case cases[] = {
+        {"unchanged", "",
+         QByteArray("<TITLE>Spring\xe2\x80\xa8Schedule</TITLE>\r\n<H1>Ann\xe2\x80\xa9"
+                    "Example\rDay</H1>\r\n"),
+         shown + QStringList{QStringLiteral("1")}},
+        {"a line typed at the end", "<P>",
+         QByteArray("<TITLE>Spring\r\nSchedule</TITLE>\r\n<H1>Ann\r\nExample\r\nDay</H1>\r\n<P>"),
+         shown + QStringList{QStringLiteral("<P>"), QStringLiteral("1")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmData& data = showPage(QStringLiteral("Back To Year Creation"), built);
+        data.txtData->moveCursor(QTextCursor::End);
+        QTest::keyClicks(data.txtData, QString::fromLatin1(c.typed));
+        const QString file = path(QString::fromLatin1(c.name));
+        desktop.expectSave(file);
+        click(data, QStringLiteral("cmdSave"));
+        EXPECT_EQ(fileBytes(file), c.saved);
+        click(data, QStringLiteral("cmdCopy"));
+        EXPECT_EQ(desktop.clipboard.toUtf8(), c.saved);
+        desktop.printedPages.clear();
+        desktop.expectTextPrinter();
+        click(data, QStringLiteral("cmdPrint"));
+        EXPECT_EQ(desktop.printedPages, std::vector<QStringList>{c.printed});
+    }
+}
+
 TEST_F(OutputWindow, SaveOverAnExistingFileReplacesIt) {
     writeFile(QStringLiteral("old.htm"), "an older and much longer page text");
     frmData& data = showPage(QStringLiteral("Back To Fiscal Year Creation"), QStringLiteral("new\r\n"));
@@ -80,41 +121,6 @@ TEST_F(OutputWindow, CancelWritesNothing) {
     desktop.expectSave(std::nullopt);
     click(data, QStringLiteral("cmdSave"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
-}
-
-TEST_F(OutputWindow, AFailedWriteSaysSoAndLeavesTheEarlierFileIntact) {
-    writeFile(QStringLiteral("kept.htm"), "earlier page");
-    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QString(64 * 1024, u'x'));
-
-    // A file-size limit makes the write fail even for root, after the
-    // temporary file was opened: the earlier file must survive it.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    desktop.expectSave(path(QStringLiteral("kept.htm")));
-    desktop.expectAnyMessage(MsgIcon::Exclamation);
-    click(data, QStringLiteral("cmdSave"));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_EQ(fileBytes(path(QStringLiteral("kept.htm"))), QByteArray("earlier page"));
-    ASSERT_FALSE(desktop.messages.empty());
-    EXPECT_TRUE(desktop.messages.back().startsWith(QStringLiteral("The file ") + path(QStringLiteral("kept.htm")) +
-                                                   QStringLiteral(" could not be written: ")));
-    EXPECT_TRUE(desktop.messages.back().endsWith(QStringLiteral("Any earlier file of that name is unchanged.")));
-}
-
-TEST_F(OutputWindow, AFolderThatDoesNotExistIsReported) {
-    frmData& data = showPage(QStringLiteral("Back To Year Creation"), QStringLiteral("page\r\n"));
-    const QString target = path(QStringLiteral("missing/page.htm"));
-    desktop.expectSave(target);
-    desktop.expectAnyMessage(MsgIcon::Exclamation);
-    click(data, QStringLiteral("cmdSave"));
-    EXPECT_FALSE(QFile::exists(target));
-    EXPECT_TRUE(desktop.messages.back().contains(target));
 }
 
 TEST_F(OutputWindow, MonthPageSavesThePageAndThenTheBackupText) {
@@ -250,23 +256,49 @@ protected:
 
     frmData& showPage(const QString& caption) {
         frmData& data = program.form<frmData>();
-        data.txtData->setText(QStringLiteral("<HTML>\r\n"));
+        data.setPageText(QStringLiteral("<HTML>\r\n"));
         data.cmdVar->setText(caption);
         data.Show();
         QCoreApplication::processEvents();
         return data;
     }
 
-    // Runs act on every turn of the dialogs' event loops while the click runs.
+    // Runs act on the turns of the dialogs' event loops while the click runs,
+    // playing the user's part. Once a check has failed, or the click has run
+    // for longer than any of these takes, every dialog still open is closed
+    // without act, so that no dialog waits for a user for good.
     void clickWhileDialogsRun(QAbstractButton* button, const std::function<void(QWidget& dialog)>& act) {
+        const QDeadlineTimer deadline(20000);
+        bool acting = false;
+        bool late = false;
         QTimer turn;
         turn.setInterval(0);
         QObject::connect(&turn, &QTimer::timeout, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) act(*dialog);
+            QWidget* dialog = QApplication::activeModalWidget();
+            // A nested event loop of act's own turns the timer too.
+            if (!dialog || acting) return;
+            if (!late && deadline.hasExpired()) {
+                late = true;
+                ADD_FAILURE() << "a dialog is still open after 20 s: " << dialog->windowTitle().toStdString();
+            }
+            if (!late && !HasFailure()) {
+                acting = true;
+                act(*dialog);
+                acting = false;
+                if (!HasFailure()) return;
+            }
+            closeDialog(*dialog);
         });
         turn.start();
         button->click();
         turn.stop();
+    }
+
+    static void closeDialog(QWidget& dialog) {
+        if (auto* box = qobject_cast<QDialog*>(&dialog))
+            box->reject();
+        else
+            dialog.close();
     }
 
     QtDesktop desktop;
@@ -322,6 +354,7 @@ TEST_F(RealDialogs, AWindowUnloadedWhileItsDialogIsOpenGoesOnlyAfterTheDialog) {
     }
 }
 
+// "All Files" lists the names without a dot, as pages are often saved here.
 TEST_F(RealDialogs, TheSaveDialogsAllFilesListsNamesWithoutADot) {
     QTemporaryDir folder;
     for (const char* name : {"calendar", "page.htm"}) {
@@ -330,30 +363,60 @@ TEST_F(RealDialogs, TheSaveDialogsAllFilesListsNamesWithoutADot) {
     }
     frmData& data = showPage(QStringLiteral("Back To Year Creation"));
     QStringList filters;
+    QString chosen;
+    bool loaded = false;
     QStringList listed;
     clickWhileDialogsRun(data.cmdSave, [&](QWidget& shown) {
         auto* dialog = qobject_cast<QFileDialog*>(&shown);
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog, nullptr) << "the first dialog is " << shown.metaObject()->className();
         filters = dialog->nameFilters();
-        dialog->setDirectory(folder.path());
         dialog->selectNameFilter(QStringLiteral("All Files (*)"));
-        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        ASSERT_NE(view, nullptr);
-        // The folder is read in the background.
-        const QDeadlineTimer deadline(5000);
-        while (listed.size() < 2 && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(10);
-            listed.clear();
-            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-        }
+        chosen = dialog->selectedNameFilter();
+        // The dialog lists a folder as its file-system model reads it, in the
+        // background; the model says when it has read one.
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        QEventLoop wait;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &wait, [&](const QString& read) {
+            if (QDir(read) != QDir(folder.path())) return;
+            loaded = true;
+            wait.quit();
+        });
+        QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+        dialog->setDirectory(folder.path());
+        if (!loaded) wait.exec();
+        ASSERT_TRUE(loaded) << "the folder was not read within 10 s";
+        const QModelIndex root = model->index(folder.path());
+        for (int row = 0; row < model->rowCount(root); ++row)
+            listed << model->fileName(model->index(row, 0, root));
         dialog->reject();
     });
     EXPECT_EQ(filters, (QStringList{QStringLiteral("HTML Files (*.htm)"),
                                     QStringLiteral("Text Files (*.TXT)"), QStringLiteral("All Files (*)")}));
+    EXPECT_EQ(chosen, QStringLiteral("All Files (*)"));
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("calendar"), QStringLiteral("page.htm")}));
+}
+
+// Without a printer the dialog prints to a file: it proposes kalivo.pdf in
+// the working folder, so that its OK prints at the first try.
+TEST_F(RealDialogs, WithoutAPrinterTheFirstPrintToAFileWorks) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir folder;
+    const QString expected = QFileInfo(folder.path()).canonicalFilePath() + QStringLiteral("/kalivo.pdf");
+    const WorkingFolder here(folder.path());
+    frmData& data = showPage(QStringLiteral("Back To Year Creation"));
+    QString proposed;
+    int shown = 0;
+    clickWhileDialogsRun(data.cmdPrint, [&](QWidget& dialog) {
+        ASSERT_EQ(++shown, 1) << "a second dialog: " << dialog.windowTitle().toStdString();
+        auto* box = qobject_cast<QPrintDialog*>(&dialog);
+        ASSERT_NE(box, nullptr) << "the first dialog is " << dialog.metaObject()->className();
+        proposed = box->printer()->outputFileName();
+        box->accept();
+    });
+    EXPECT_EQ(proposed, expected);
+    EXPECT_TRUE(fileBytes(expected).startsWith("%PDF")) << "printed to the file proposed";
 }
 
 }  // namespace

@@ -397,10 +397,11 @@ TEST(TextFiles, AFileToReadBackIsRefusedBeforeWritingWhenLargerThanTheLimit) {
     EXPECT_FALSE(ReadTextLines(path, &lines, &reason, 6));
     EXPECT_EQ(reason, QStringLiteral("it is larger than 6 bytes."));
 
-    // A first value that begins with U+FEFF is not taken for a byte-order mark.
+    // The text's own bytes and nothing before them: no first line of a backup
+    // (a month's name) or of a recurring-events file ("0" or "1") begins with
+    // U+FEFF, which the reader would skip as a byte-order mark.
     ASSERT_TRUE(WriteTextFileToReadBack(path, QStringLiteral("\uFEFFMarch\r\n"), &reason));
-    ASSERT_TRUE(ReadTextLines(path, &lines, &reason));
-    EXPECT_EQ(lines, QStringList{QStringLiteral("\uFEFFMarch")});
+    EXPECT_EQ(fileBytes(path), QByteArray("\xEF\xBB\xBFMarch\r\n"));
 }
 
 // Only a regular file is opened; a FIFO opened for reading would wait for a

@@ -627,6 +627,88 @@ TEST_F(ShellFlow, TheHelpWindowFindsTheDocumentOfAnInstallUnderAnyPrefix) {
     EXPECT_TRUE(desktop.messages.empty());
 }
 
+TEST(HelpFolders, TheWorkingFolderTheProgramsTheInstallBesideItAndTheConfiguredOneInThisOrder) {
+    EXPECT_EQ(
+        Program::HelpFoldersFor(QStringLiteral("/opt/kalivo/bin"), QStringLiteral("/usr/share/kalivo/")),
+        (QStringList{QStringLiteral("."), QStringLiteral("/opt/kalivo/bin"),
+                     QStringLiteral("/opt/kalivo/share/kalivo"), QStringLiteral("/usr/share/kalivo")}));
+    // An install under the configured prefix: its data folder comes once.
+    EXPECT_EQ(
+        Program::HelpFoldersFor(QStringLiteral("/usr/bin"), QStringLiteral("/usr/share/kalivo")),
+        (QStringList{QStringLiteral("."), QStringLiteral("/usr/bin"), QStringLiteral("/usr/share/kalivo")}));
+}
+
+// The run's own search: beside the running program, and in the data folder
+// given when the build was configured.
+TEST(HelpFolders, AProgramSearchesItsOwnFolderAndTheConfiguredDataFolder) {
+    ScriptedDesktop desktop;
+    const Program run(desktop);
+    ASSERT_EQ(run.HelpFolders.size(), 4);
+    EXPECT_EQ(run.HelpFolders[1], QCoreApplication::applicationDirPath());
+    EXPECT_EQ(run.HelpFolders[3], QStringLiteral(KALIVO_DATA_DIR));
+}
+
+// Where the help window finds its document, run from a working folder that
+// holds none: the program's folder comes before the data folders.
+TEST_F(ShellFlow, TheHelpWindowFindsTheDocumentInEachFolderOfItsSearch) {
+    struct Case {
+        const char* name;
+        bool inProgramFolder;
+        bool inInstallFolder;  // ../share/kalivo beside the program's folder
+        bool inConfiguredFolder;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"beside the program", true, false, false, "The help beside the program."},
+        {"in the install beside the program", false, true, false, "The help of the install."},
+        {"in the configured data folder", false, false, true, "The help of the configured folder."},
+        {"beside the program and in both data folders", true, true, true, "The help beside the program."},
+        {"in both data folders", false, true, true, "The help of the install."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir prefix;
+        QTemporaryDir configured;
+        QTemporaryDir working;
+        const QDir root(prefix.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+        ASSERT_TRUE(root.mkpath(QStringLiteral("share/kalivo")));
+        const auto put = [](const QString& folder, const char* text) {
+            QFile document(QDir(folder).filePath(QStringLiteral("hilfe.rtf")));
+            ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+            document.write(QByteArray("{\\rtf1\\ansi ") + text + "}");
+        };
+        if (c.inProgramFolder) put(root.filePath(QStringLiteral("bin")), "The help beside the program.");
+        if (c.inInstallFolder) put(root.filePath(QStringLiteral("share/kalivo")), "The help of the install.");
+        if (c.inConfiguredFolder) put(configured.path(), "The help of the configured folder.");
+        program.HelpFolders =
+            Program::HelpFoldersFor(root.filePath(QStringLiteral("bin")), configured.path());
+
+        const WorkingFolder here(working.path());
+        program.form<frmKalivo>().Show();
+        click(program.form<frmKalivo>(), QStringLiteral("cmdYear"));
+        click(program.form<frmYr>(), QStringLiteral("cmdHelp"));
+        EXPECT_EQ(program.form<frmHelp>().txtHelp->toPlainText(), QString::fromLatin1(c.shown));
+        click(program.form<frmHelp>(), QStringLiteral("cmdExit"));
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A program run from the build folder finds the help document the build put
+// beside it.
+TEST_F(ShellFlow, TheProgramInTheBuildFolderFindsItsHelpDocument) {
+    QTemporaryDir nowhere;
+    program.HelpFolders = Program::HelpFoldersFor(QStringLiteral(KALIVO_PROGRAM_DIR), nowhere.path());
+    {
+        const WorkingFolder here(nowhere.path());
+        click(openYearWindow(), QStringLiteral("cmdHelp"));
+    }
+    const QString text = program.form<frmHelp>().txtHelp->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Kalivo Help\nThe HTML Calendar Creator\n")))
+        << text.left(80).toStdString();
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
 // The shipped document as the help window shows it, against what the windows do.
 TEST_F(ShellFlow, TheHelpDocumentSaysWhatTheWindowsDo) {
     const QString text = program.form<frmHelp>().txtHelp->toPlainText();

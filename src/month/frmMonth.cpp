@@ -452,7 +452,7 @@ void frmMonth::cmdMake_Click() {
     in.mode = optCode->isChecked() ? OutputMode::Code : OutputMode::Html;
 
     frmData& output = run.form<frmData>();
-    output.txtData->setText(MonthPage(in));
+    output.setPageText(MonthPage(in));
     output.setBackupText(BackupText(in));
     hide();
     output.cmdVar->setText(BackCaption::MonthCreation);

@@ -10,11 +10,11 @@ namespace kalivo {
 Program::Program(Desktop& desktop)
     : HelpFolders(HelpFoldersFor(QCoreApplication::applicationDirPath())), desktop_(desktop) {}
 
-QStringList Program::HelpFoldersFor(const QString& programFolder) {
+QStringList Program::HelpFoldersFor(const QString& programFolder, const QString& configuredFolder) {
     QStringList folders{
         QStringLiteral("."), programFolder,
         QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(KALIVO_DATA_FROM_PROGRAM)))};
-    const QString configured = QDir::cleanPath(QStringLiteral(KALIVO_DATA_DIR));
+    const QString configured = QDir::cleanPath(configuredFolder);
     if (!folders.contains(configured)) folders << configured;
     return folders;
 }

@@ -115,7 +115,8 @@ public:
     // The working folder, the program's folder, the data folder of an install
     // beside it (<program folder>/../share/kalivo, whatever the install
     // prefix), and the data folder configured at build time.
-    static QStringList HelpFoldersFor(const QString& programFolder);
+    static QStringList HelpFoldersFor(const QString& programFolder,
+                                      const QString& configuredFolder = QStringLiteral(KALIVO_DATA_DIR));
 
     // Destroys windows already unloaded whose destruction is still pending.
     void collectUnloaded();

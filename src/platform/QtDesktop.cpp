@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -123,6 +124,11 @@ bool QtDesktop::ShowSafeColor(CommonDialog& dialog) {
 std::unique_ptr<QPrinter> QtDesktop::ShowPrinter(CommonDialog& dialog) {
     const ModalScope scope;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QStringLiteral("kalivo"));
+    // With no printer to print to, the dialog prints to a file, and without a
+    // name of ours it offers a folder, which it then refuses as a directory.
+    if (printer->outputFormat() != QPrinter::NativeFormat)
+        printer->setOutputFileName(QDir::current().absoluteFilePath(PrintFileName));
     QPrintDialog box(printer.get(), activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize |

@@ -19,6 +19,10 @@ public:
     QDate Today() override;
 };
 
+// The file the printer dialog proposes, in the working folder, when there is
+// no printer and it prints to a file.
+inline const QString PrintFileName = QStringLiteral("kalivo.pdf");
+
 // "HTML Files|*.htm|All Files|*.*" as Qt's "HTML Files (*.htm);;All Files (*)":
 // the labels as they are, "*.*" as every file.
 QString QtFileFilter(const QString& filter);

@@ -15,21 +15,63 @@ namespace kalivo {
 
 namespace {
 
+const QString NotRegular = QStringLiteral("it is not a regular file.");
+
+// The system's reasons come without a full stop ("Permission denied"); every
+// reason the messages give ends with exactly one.
+QString AsReason(const QString& why) {
+    return why.endsWith(u'.') ? why : why + u'.';
+}
+
+// Only a regular file, or a name that does not exist yet, is written: a file
+// put in the place of a FIFO or a device (/dev/null) would replace it. A name
+// is followed through its symbolic links; a link to a regular file stays a
+// link, and the save writes its target.
+bool TargetProblem(const QString& path, QString* reason) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (S_ISREG(status.st_mode)) return false;
+        *reason = NotRegular;
+        return true;
+    }
+    // No file of that name (or a link to none): the save makes it.
+    if (errno == ENOENT) return false;
+    *reason = AsReason(qt_error_string(errno));
+    return true;
+}
+
+// The temporary file lies beside the target (QSaveFile follows the links),
+// so replacing the target at the end is one rename on the same file system.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* reason) {
+    QString why;
+    const auto fail = [&](const QString& what) {
+        if (reason) *reason = AsReason(what);
+        return false;
+    };
+    if (TargetProblem(path, &why)) return fail(why);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason) *reason = file.errorString();
-        return false;
+    // Unbuffered: a buffered file writes at commit, and a write that fails
+    // there part of the way is not noticed, so a cut file would replace the
+    // earlier one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+    // A write that stops part of the way (a full disk, the file-size limit)
+    // returns the bytes it wrote and no reason; writing the rest again fails
+    // at once with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        written += now;
     }
-    if (file.write(bytes) != bytes.size()) {
-        if (reason) *reason = file.errorString();
+    // The name may stand for something else by now.
+    if (TargetProblem(path, &why)) {
         file.cancelWriting();
-        return false;
+        return fail(why);
     }
-    if (!file.commit()) {
-        if (reason) *reason = file.errorString();
-        return false;
-    }
+    if (!file.commit()) return fail(file.errorString());
     return true;
 }
 
@@ -44,10 +86,7 @@ bool WriteTextFile(const QString& path, const QString& text, QString* reason) {
 }
 
 bool WriteTextFileToReadBack(const QString& path, const QString& text, QString* reason, qint64 limit) {
-    // The reader takes a leading U+FEFF for a byte-order mark and drops it; a
-    // text that begins with that character keeps it behind a mark of its own.
-    const QByteArray bytes =
-        (text.startsWith(QChar(0xFEFF)) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    const QByteArray bytes = text.toUtf8();
     if (bytes.size() > limit) {
         if (reason)
             *reason = QStringLiteral("it would be %1 bytes, more than the %2 bytes that Kalivo reads back.")

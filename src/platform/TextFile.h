@@ -8,8 +8,11 @@ namespace kalivo {
 
 // Writes the text as UTF-8, exactly as given (the texts carry their own CR LF),
 // through a temporary file that replaces the target only when all is written,
-// so a failed write leaves an earlier file as it was. On failure returns false
-// and sets the reason.
+// so a failed write leaves an earlier file as it was. Only a regular file, a
+// symbolic link to one (which stays a link; its target is written) or a name
+// that does not exist yet is written; anything else (a folder, a FIFO, a
+// device) is refused and left alone. On failure returns false and sets the
+// reason, a phrase with its full stop that completes "could not be written: ".
 bool WriteTextFile(const QString& path, const QString& text, QString* reason);
 
 // The largest file the program reads back: far more than the inputs of a page

@@ -72,7 +72,7 @@ bool frmData::saveTo(const QString& path, const QString& text) { return SaveText
 void HandOverUnloading(Form& generator, const QString& page, const QString& backCaption) {
     Program& run = generator.program();
     frmData& output = run.form<frmData>();
-    output.txtData->setText(page);
+    output.setPageText(page);
     run.unload(generator);
     output.cmdVar->setText(backCaption);
     output.Show();
@@ -92,7 +92,7 @@ void frmData::cmdSave_Click() {
     CommonDialog5.Filter = PageFilter;
     if (monthPage) CommonDialog5.DialogTitle = QStringLiteral("Save File As");
     if (!desktop.ShowSave(CommonDialog5)) return;
-    if (!saveTo(CommonDialog5.FileName, txtData->Text())) return;
+    if (!saveTo(CommonDialog5.FileName, PageText())) return;
     if (!monthPage) return;
 
     CommonDialog6.CancelError = true;
@@ -103,12 +103,26 @@ void frmData::cmdSave_Click() {
     SaveFileToReadBackOrSay(program(), CommonDialog6.FileName, backupText_);
 }
 
+void frmData::setPageText(const QString& text) {
+    pageText_ = text;
+    txtData->setText(text);
+}
+
+// The box shows the page unchanged when its text is what the box made of the
+// page as built; an edit undone by hand counts as unchanged too.
+QString frmData::PageText() const {
+    const QString shown = txtData->Text();
+    return shown == fromEditorText(toEditorText(pageText_)) ? pageText_ : shown;
+}
+
 void frmData::setBackupText(const QString& text) {
     backupText_ = text;
     txtBack->setText(text);
 }
 
-void frmData::cmdCopy_Click() { program().desktop().SetClipboardText(txtData->Text()); }
+void frmData::cmdCopy_Click() {
+    program().desktop().SetClipboardText(PageText());
+}
 
 void frmData::cmdPrint_Click() {
     const bool selection = txtData->SelLength() > 0;

@@ -25,9 +25,16 @@ public:
     void cmdVar_Click();
     void cmdExit_Click();
 
+    // A generator's hand-over of its page: written into txtData and kept as
+    // built. The editor's own text would not do for Save and Copy: it turns
+    // U+2028, U+2029 and a lone CR into line breaks.
+    void setPageText(const QString& text);
+    // The page as the user has it: as built while txtData still shows it
+    // unchanged, else the text the user made of it in the box.
+    QString PageText() const;
+
     // The month page's hand-over of its backup text: written into txtBack and
-    // kept as built, which is what Save writes. The editor's own text would
-    // not do: it turns U+2028, U+2029 and a lone CR into line breaks.
+    // kept as built, which is what Save writes.
     void setBackupText(const QString& text);
 
     TextBox* txtData;
@@ -49,6 +56,7 @@ protected:
 private:
     bool saveTo(const QString& path, const QString& text);
 
+    QString pageText_;
     QString backupText_;
 };
 

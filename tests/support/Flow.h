@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QString>
@@ -50,6 +51,20 @@ protected:
 
     ScriptedDesktop desktop;
     Program program{desktop};
+};
+
+// The working folder, changed for as long as the object lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : earlier_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(earlier_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString earlier_;
 };
 
 inline QByteArray fileBytes(const QString& path) {

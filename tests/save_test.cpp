@@ -1,0 +1,336 @@
+#include "support/Flow.h"
+#include "support/Prompts.h"
+
+#include "month/frmMonth.h"
+#include "month_editors/frmAddEvent.h"
+#include "month_editors/frmRecur.h"
+#include "shell/frmData.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <iostream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace kalivo::testing {
+namespace {
+
+// The three files the user saves: the page and the month's backup from the
+// output window, the settings from the recurring-events window.
+enum class Saved { Page, Backup, Events };
+
+struct SavedFile {
+    const char* name;
+    Saved which;
+};
+
+const SavedFile SavedFiles[] = {
+    {"the page", Saved::Page},
+    {"the backup file", Saved::Backup},
+    {"the recurring-events file", Saved::Events},
+};
+
+// More than the file-size limit below for the page and the backup; the month
+// page saved before its backup stays within it.
+const QString PageText = QStringLiteral("<HTML>\r\n") + QString(100, u'x') + QStringLiteral("\r\n");
+const QString MonthPageText = QStringLiteral("month page\r\n");
+const QString BackupText =
+    QStringLiteral("February\r\n2026\r\n") + QString(100, u'y') + QStringLiteral("\r\n");
+
+// The recurring-events file of a window at its creation values: the daily box
+// and text, then each weekly event's seven weekdays, six week boxes and text,
+// then the five monthly dates and texts.
+QByteArray CreationRecurFile() {
+    QByteArray bytes = "0\r\n\r\n";
+    for (int event = 0; event < 3; ++event)
+        bytes += QByteArray("False\r\n").repeated(7) + QByteArray("0\r\n").repeated(6) + "\r\n";
+    return bytes + QByteArray("\r\n").repeated(10);
+}
+
+QString NotWritten(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "The file %1 could not be written: %2\r\nAny earlier file of that name is unchanged.")
+        .arg(path, reason);
+}
+
+// A limit on the size of any file the process writes, for as long as the
+// object lives; a write past it fails with "File too large" (the signal it
+// would raise is ignored), for root as for any user.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+struct Entry {
+    mode_t type = 0;  // S_IFREG, S_IFIFO, ... of the name itself; 0: no such name
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+Entry entryOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    return {static_cast<mode_t>(status.st_mode & S_IFMT), status.st_rdev, status.st_ino};
+}
+
+class Saving : public FlowTest {
+protected:
+    // Saves one of the files through its window's Save, the dialog answered
+    // with the target; a reason expects the failure's message.
+    void save(Saved which, const QString& target, const std::optional<QString>& reason = std::nullopt,
+              std::optional<rlim_t> sizeLimit = std::nullopt) {
+        QPushButton* button = nullptr;
+        switch (which) {
+            case Saved::Page: {
+                frmData& data = output(QStringLiteral("Back To Year Creation"), PageText);
+                desktop.expectSave(target);
+                button = data.cmdSave;
+                break;
+            }
+            case Saved::Backup: {
+                frmData& data = output(QStringLiteral("Back To Month Creation"), MonthPageText);
+                data.setBackupText(BackupText);
+                desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
+                desktop.expectSave(pages.filePath(QStringLiteral("month.htm")));
+                desktop.expectSave(target);
+                button = data.cmdSave;
+                break;
+            }
+            case Saved::Events:
+                button = recurWindow().cmdSave;
+                desktop.expectSave(target);
+                break;
+        }
+        if (reason) desktop.expectMessage(NotWritten(target, *reason), MsgIcon::Exclamation);
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit) limit.emplace(*sizeLimit);
+        button->click();
+    }
+
+    static QByteArray savedBytes(Saved which) {
+        switch (which) {
+            case Saved::Page:
+                return PageText.toUtf8();
+            case Saved::Backup:
+                return BackupText.toUtf8();
+            case Saved::Events:
+                return CreationRecurFile();
+        }
+        return {};
+    }
+
+    frmData& output(const QString& caption, const QString& page) {
+        frmData& data = program.form<frmData>();
+        data.setPageText(page);
+        data.cmdVar->setText(caption);
+        data.Show();
+        return data;
+    }
+
+    // As the user reaches it: the month window names February 2024 and the
+    // day-events window opens it with "Add Recurring Events".
+    frmRecur& recurWindow() {
+        if (!program.isVisible<frmRecur>()) {
+            frmMonth& month = program.form<frmMonth>();
+            month.cboMonth->setCurrentText(QStringLiteral("February"));
+            month.txtYear->setText(QStringLiteral("2024"));
+            program.form<frmAddEvent>().Show();
+            click(program.form<frmAddEvent>(), QStringLiteral("cmdRecur"));
+        }
+        return program.form<frmRecur>();
+    }
+
+    QTemporaryDir pages;
+};
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A save writes a regular file, or the regular file a symbolic link names;
+// it never puts a file in the place of a FIFO, a device or a folder, which
+// the user is told of, with everything left as it was.
+TEST_F(Saving, OnlyARegularFileOrALinkToOneIsWritten) {
+    enum class Kind { New, Regular, LinkToRegular, Fifo, LinkToFifo, Device, Folder };
+    struct Case {
+        const char* name;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"a new name", Kind::New},
+        {"an earlier file", Kind::Regular},
+        {"a link to a file in another folder", Kind::LinkToRegular},
+        {"a FIFO", Kind::Fifo},
+        {"a link to a FIFO", Kind::LinkToFifo},
+        {"a character device", Kind::Device},
+        {"a folder", Kind::Folder},
+    };
+    for (const SavedFile& saved : SavedFiles) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(saved.name) + ", " + c.name);
+            QTemporaryDir folder;
+            QTemporaryDir other;
+            const QString target = folder.filePath(QStringLiteral("target"));
+            const QString linked = other.filePath(QStringLiteral("linked"));
+            const QByteArray name = QFile::encodeName(target);
+            bool refused = true;
+            switch (c.kind) {
+                case Kind::New:
+                    refused = false;
+                    break;
+                case Kind::Regular:
+                    writeBytes(target, "an earlier and longer file of that name");
+                    refused = false;
+                    break;
+                case Kind::LinkToRegular:
+                    writeBytes(linked, "the earlier file the link names");
+                    ASSERT_TRUE(QFile::link(linked, target));
+                    refused = false;
+                    break;
+                case Kind::Fifo:
+                    ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+                    break;
+                case Kind::LinkToFifo:
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(linked).constData(), 0600), 0);
+                    ASSERT_TRUE(QFile::link(linked, target));
+                    break;
+                case Kind::Device:
+                    // A node of the null device of its own, so that a save that
+                    // replaced it would harm nothing; only root may make one.
+                    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                        // Another user cannot replace /dev/null itself either.
+                        if (::geteuid() == 0) {
+                            std::cout
+                                << "[ NOTE     ] no device node can be made here; that case is left out\n";
+                            continue;
+                        }
+                        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), target));
+                    }
+                    break;
+                case Kind::Folder:
+                    ASSERT_TRUE(QDir().mkdir(target));
+                    break;
+            }
+            const Entry before = entryOf(target);
+            const Entry linkedBefore = entryOf(linked);
+            const QStringList namesBefore = namesIn(folder.path());
+            const QStringList otherBefore = namesIn(other.path());
+
+            save(
+                saved.which, target,
+                refused ? std::optional<QString>(QStringLiteral("it is not a regular file.")) : std::nullopt);
+            desktop.verifyDone();
+
+            if (refused) {
+                EXPECT_EQ(entryOf(target).type, before.type);
+                EXPECT_EQ(entryOf(target).device, before.device);
+                EXPECT_EQ(entryOf(target).inode, before.inode);
+                EXPECT_EQ(entryOf(linked).type, linkedBefore.type);
+                EXPECT_EQ(entryOf(linked).inode, linkedBefore.inode);
+                EXPECT_EQ(namesIn(folder.path()), namesBefore) << "no temporary file is left";
+                EXPECT_EQ(namesIn(other.path()), otherBefore) << "no temporary file is left";
+            } else if (c.kind == Kind::LinkToRegular) {
+                EXPECT_TRUE(QFileInfo(target).isSymLink()) << "the link stays a link";
+                EXPECT_EQ(QFileInfo(target).symLinkTarget(), linked);
+                EXPECT_EQ(fileBytes(linked), savedBytes(saved.which));
+                // Written through a temporary file beside it and renamed in
+                // its place, so a failure at any point leaves the earlier one.
+                EXPECT_NE(entryOf(linked).inode, linkedBefore.inode);
+                EXPECT_EQ(namesIn(folder.path()), namesBefore);
+                EXPECT_EQ(namesIn(other.path()), otherBefore);
+            } else {
+                EXPECT_EQ(entryOf(target).type, static_cast<mode_t>(S_IFREG));
+                EXPECT_EQ(fileBytes(target), savedBytes(saved.which));
+                EXPECT_EQ(namesIn(folder.path()), QStringList{QStringLiteral("target")});
+            }
+        }
+    }
+}
+
+// A write that fails gives the system's reason, with its full stop, and
+// leaves an earlier file of that name as it was.
+TEST_F(Saving, AFailedWriteGivesTheSystemsReason) {
+    enum class Kind { SizeLimit, FileOnTheWay, NoFolder, ReadOnlyFolder };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Past the limit after part of the file is written, as on a full disk.
+        {"past the file-size limit", Kind::SizeLimit, "File too large."},
+        {"a file where the path needs a folder", Kind::FileOnTheWay, "Not a directory."},
+        {"a folder that does not exist", Kind::NoFolder, "No such file or directory."},
+        {"a folder the user may not write in", Kind::ReadOnlyFolder, "Permission denied."},
+    };
+    for (const SavedFile& saved : SavedFiles) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(saved.name) + ", " + c.name);
+            QTemporaryDir folder;
+            QString target = folder.filePath(QStringLiteral("kept"));
+            std::optional<rlim_t> limit;
+            switch (c.kind) {
+                case Kind::SizeLimit:
+                    writeBytes(target, "earlier");
+                    limit = 64;
+                    break;
+                case Kind::FileOnTheWay:
+                    writeBytes(target, "earlier");
+                    target = folder.filePath(QStringLiteral("kept/target"));
+                    break;
+                case Kind::NoFolder:
+                    target = folder.filePath(QStringLiteral("missing/target"));
+                    break;
+                case Kind::ReadOnlyFolder:
+                    // The permissions bind every user but root.
+                    if (::geteuid() == 0) continue;
+                    writeBytes(target, "earlier");
+                    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+                    break;
+            }
+            save(saved.which, target, QString::fromLatin1(c.reason), limit);
+            desktop.verifyDone();
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (c.kind != Kind::NoFolder) {
+                EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("kept"))), QByteArray("earlier"));
+            }
+            EXPECT_EQ(namesIn(folder.path()),
+                      c.kind == Kind::NoFolder ? QStringList() : QStringList{QStringLiteral("kept")})
+                << "no temporary file is left";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalivo::testing
