@@ -1,9 +1,12 @@
 #include "PageBench.h"
 
-#include <unistd.h>
+#include <QApplication>
+
 #include <algorithm>
-#include <cstdio>
+#include <iomanip>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <vector>
 
 namespace kalivo::bench {
@@ -20,15 +23,25 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
-// The console output as usual, and at the end one table of the noted
-// benchmarks: each page beside the copy of its own output and their ratio.
-// With repetitions the median stands in the table, else the one run.
-class SummaryReporter : public benchmark::ConsoleReporter {
+// The reporter that --benchmark_format and --benchmark_color ask for, and,
+// after the console table only, one table of the noted benchmarks: each page
+// beside the copy of its own output and their ratio. JSON and CSV output stay
+// exactly as the library writes them. With repetitions the median stands in
+// the table, else the one run.
+class SummaryReporter final : public benchmark::BenchmarkReporter {
 public:
-    explicit SummaryReporter(OutputOptions options) : ConsoleReporter(options) {}
+    explicit SummaryReporter(std::unique_ptr<benchmark::BenchmarkReporter> display)
+        : display_(std::move(display)),
+          console_(dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) != nullptr) {}
+
+    bool ReportContext(const Context& context) override {
+        display_->SetOutputStream(&GetOutputStream());
+        display_->SetErrorStream(&GetErrorStream());
+        return display_->ReportContext(context);
+    }
 
     void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
+        display_->ReportRuns(reports);
         for (const Run& run : reports) {
             if (run.error_occurred) continue;
             const std::string name = run.run_name.str();
@@ -41,28 +54,32 @@ public:
     }
 
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::FILE* out = stdout;
-        std::fprintf(out, "\nPages beside a copy of their own output (CPU time, ns):\n");
-        std::fprintf(out, "%-34s %12s %12s %10s\n", "benchmark", "time", "copy", "time/copy");
-        for (const Entry& entry : Entries()) {
-            const double time = TimeOf(entry.name);
-            if (time < 0) continue;
-            if (entry.copyName.empty()) {
-                std::fprintf(out, "%-34s %12.0f\n", entry.name.c_str(), time);
-                continue;
-            }
-            const double copy = TimeOf(entry.copyName);
-            if (copy > 0)
-                std::fprintf(out, "%-34s %12.0f %12.1f %10.1f\n", entry.name.c_str(), time, copy,
-                             time / copy);
-            else
-                std::fprintf(out, "%-34s %12.0f\n", entry.name.c_str(), time);
-        }
+        display_->Finalize();
+        if (console_) PrintSummary(GetOutputStream());
     }
 
 private:
-    // The median of the run, or -1 when the benchmark did not run (filtered out).
+    void PrintSummary(std::ostream& out) const {
+        int width = 10;
+        for (const Entry& entry : Entries()) width = std::max(width, static_cast<int>(entry.name.size()) + 1);
+        out << "\nPages beside a copy of their own output (CPU time, ns):\n"
+            << std::left << std::setw(width) << "benchmark" << std::right << std::setw(14) << "time"
+            << std::setw(12) << "copy" << std::setw(11) << "time/copy" << '\n'
+            << std::fixed;
+        for (const Entry& entry : Entries()) {
+            const double time = TimeOf(entry.name);
+            if (time < 0) continue;
+            out << std::left << std::setw(width) << entry.name << std::right << std::setw(14)
+                << std::setprecision(0) << time;
+            const double copy = entry.copyName.empty() ? -1 : TimeOf(entry.copyName);
+            if (copy > 0)
+                out << std::setw(12) << std::setprecision(1) << copy << std::setw(11) << time / copy;
+            out << '\n';
+        }
+        out << std::defaultfloat;
+    }
+
+    // The median of the runs, or -1 when the benchmark did not run (filtered out).
     double TimeOf(const std::string& name) const {
         if (const auto m = medians_.find(name); m != medians_.end()) return m->second;
         const auto s = samples_.find(name);
@@ -72,9 +89,20 @@ private:
         return times[times.size() / 2];
     }
 
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
+    bool console_;
     std::map<std::string, double> medians_;
     std::map<std::string, std::vector<double>> samples_;
 };
+
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform notes the window operations it cannot do (raise,
+// size hints); those say nothing about the program.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (standardHandler) standardHandler(type, context, message);
+}
 
 }  // namespace
 
@@ -88,13 +116,25 @@ void NoteStep(const std::string& name) {
 
 }  // namespace kalivo::bench
 
+// The benchmarks drive the program's own windows, on Qt's offscreen platform
+// unless another one is asked for.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    kalivo::bench::standardHandler = qInstallMessageHandler(kalivo::bench::QuietMessages);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // Colours only on a terminal, as the library's own reporter does.
-    kalivo::bench::SummaryReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Color
-                                                                   : benchmark::ConsoleReporter::OO_None);
+
+    kalivo::bench::RegisterDayPages();
+    kalivo::bench::RegisterMonthPages();
+    kalivo::bench::RegisterPeriodPages();
+    kalivo::bench::RegisterDayEvents();
+    if (kalivo::bench::HasFailed()) return 1;
+
+    kalivo::bench::SummaryReporter reporter(
+        std::unique_ptr<benchmark::BenchmarkReporter>(benchmark::CreateDefaultDisplayReporter()));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return kalivo::bench::HasFailed() ? 1 : 0;
 }

@@ -2,34 +2,49 @@
 
 #include "common/OutputMode.h"
 #include "generators/DayPage.h"
+#include "generators/frmDay.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kalivo::bench {
 
 namespace {
 
 // The single-day window's inputs for the half-hourly table with every box at
-// its start text, the largest day page.
-kalivo::DayPageInputs HalfHourlyStartPage() {
-    kalivo::DayPageInputs inputs;
-    inputs.title = kalivo::DefaultTitle(kalivo::TitlePlaceholder,
-                                        kalivo::DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
-                                                         QStringLiteral("10"), QStringLiteral("1998")));
-    inputs.preText = kalivo::PreTextPlaceholder;
-    inputs.postText = kalivo::PostTextPlaceholder;
-    inputs.format = kalivo::HourFormat::Half;
-    inputs.events = kalivo::HalfHourlyStartTexts();
-    inputs.mode = kalivo::OutputMode::Html;
+// its start text, the largest day page, on the bench desktop's date.
+DayPageInputs HalfHourlyStartPage() {
+    DayPageInputs inputs;
+    inputs.title = DefaultTitle(TitlePlaceholder.toString(),
+                                DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
+                                         QStringLiteral("10"), QStringLiteral("1998")));
+    inputs.preText = PreTextPlaceholder.toString();
+    inputs.postText = PostTextPlaceholder.toString();
+    inputs.format = HourFormat::Half;
+    inputs.events = HalfHourlyStartTexts();
+    inputs.mode = OutputMode::Html;
     return inputs;
 }
 
-const bool registered = [] {
-    kalivo::bench::RegisterPage("DayPage half-hourly",
-                                [in = HalfHourlyStartPage()] { return kalivo::DayPage(in); });
-    // The window's title step before the page: the date line and the default title.
-    kalivo::bench::RegisterStep("DayPage title step", [] {
-        return kalivo::DefaultTitle(kalivo::TitlePlaceholder,
-                                    kalivo::DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
-                                                     QStringLiteral("10"), QStringLiteral("1998")));
-    });
-    return true;
-}();
+// The window as it loads, "Half Hour" chosen, "Create" pressed.
+QString ProgramsHalfHourlyPage() {
+    ProgramRun run;
+    frmDay& window = run.program.form<frmDay>();
+    window.optHalf->click();
+    window.cmdCreate->click();
+    return OutputPage(run.program);
+}
 
 }  // namespace
+
+void RegisterDayPages() {
+    RegisterPage("DayPage half-hourly", ProgramsHalfHourlyPage(),
+                 [in = HalfHourlyStartPage()] { return DayPage(in); });
+    // The window's title step before the page: the date line and the default title.
+    RegisterStep("DayPage title step", [placeholder = TitlePlaceholder.toString()] {
+        return DefaultTitle(placeholder, DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
+                                                  QStringLiteral("10"), QStringLiteral("1998")));
+    });
+}
+
+}  // namespace kalivo::bench

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
 namespace kalivo {
 
@@ -9,23 +9,23 @@ namespace kalivo {
 namespace BackCaption {
 
 // The output window's back button (frmData.cmdVar).
-inline const QString DayCreation = QStringLiteral("Back To Day Creation");
-inline const QString MonthCreation = QStringLiteral("Back To Month Creation");
-inline const QString QuarterCreation = QStringLiteral("Back To Quarter Creation");
-inline const QString YearCreation = QStringLiteral("Back To Year Creation");
-inline const QString FiscalYearCreation = QStringLiteral("Back To Fiscal Year Creation");
+inline constexpr QStringView DayCreation = u"Back To Day Creation";
+inline constexpr QStringView MonthCreation = u"Back To Month Creation";
+inline constexpr QStringView QuarterCreation = u"Back To Quarter Creation";
+inline constexpr QStringView YearCreation = u"Back To Year Creation";
+inline constexpr QStringView FiscalYearCreation = u"Back To Fiscal Year Creation";
 
 // The help window's back button (frmHelp.cmdBack).
-inline const QString HelpData = QStringLiteral("Back to Data");
-inline const QString HelpDay = QStringLiteral("Back to Day");
-inline const QString HelpMonth = QStringLiteral("Back to Month");
-inline const QString HelpQuarter = QStringLiteral("Back to Quarter");
-inline const QString HelpYear = QStringLiteral("Back to Year");
-inline const QString HelpFiscalYear = QStringLiteral("Back to Fiscal Year");
+inline constexpr QStringView HelpData = u"Back to Data";
+inline constexpr QStringView HelpDay = u"Back to Day";
+inline constexpr QStringView HelpMonth = u"Back to Month";
+inline constexpr QStringView HelpQuarter = u"Back to Quarter";
+inline constexpr QStringView HelpYear = u"Back to Year";
+inline constexpr QStringView HelpFiscalYear = u"Back to Fiscal Year";
 
 // The picture viewer's button (frmGrView.cmdDone).
-inline const QString ViewerMonth = QStringLiteral("Back to Month");
-inline const QString ViewerLinks = QStringLiteral("Back to Links");
+inline constexpr QStringView ViewerMonth = u"Back to Month";
+inline constexpr QStringView ViewerLinks = u"Back to Links";
 
 }  // namespace BackCaption
 }  // namespace kalivo

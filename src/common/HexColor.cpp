@@ -12,12 +12,12 @@ QString HexColorFromValue(int colorValue) {
 // Characters 2-3, 4-5 and 6-7 are read as the red, green and blue pairs, as
 // the colour previews and the backup import always read them; what stands
 // before or after them plays no part.
-std::optional<int> HexColorValue(const QString& hexColor) {
+std::optional<int> HexColorValue(QStringView hexColor) {
     if (hexColor.size() < 7) return std::nullopt;
     int pairs[3] = {};
     for (int i = 0; i < 3; ++i) {
         int pair = 0;
-        for (const QChar c : hexColor.mid(1 + 2 * i, 2)) {
+        for (const QChar c : hexColor.sliced(1 + 2 * i, 2)) {
             int digit = -1;
             if (c >= u'0' && c <= u'9')
                 digit = c.unicode() - u'0';

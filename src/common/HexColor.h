@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -8,8 +9,8 @@ namespace kalivo {
 
 // A colour is kept as a HexColor text: "#" and six upper-case hexadecimal
 // digits for red, green and blue.
-inline const QString DefaultFontColor = QStringLiteral("#000000");
-inline const QString DefaultBackColor = QStringLiteral("#FFFFFF");
+inline constexpr QStringView DefaultFontColor = u"#000000";
+inline constexpr QStringView DefaultBackColor = u"#FFFFFF";
 
 // The HexColor of a colour value as the colour dialog reports it
 // (red + 256 * green + 65536 * blue). Only the low 24 bits are used, so the
@@ -20,6 +21,6 @@ QString HexColorFromValue(int colorValue);
 // characters 2-3, 4-5 and 6-7 read as hexadecimal pairs, digits in either case.
 // A text shorter than seven characters, or with other characters in the pairs,
 // gives nothing.
-std::optional<int> HexColorValue(const QString& hexColor);
+std::optional<int> HexColorValue(QStringView hexColor);
 
 }  // namespace kalivo

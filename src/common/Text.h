@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringBuilder>
+#include <QStringView>
 
 namespace kalivo {
 
+// The fixed texts of the program are views of string literals: they need no
+// initialisation at run time, so code that runs before main (a static
+// initialiser in another file) finds them already in place. A view joins a
+// text with % (QStringBuilder) or +=; QString has no + for it.
+
 // Every generated text ends its lines with carriage return and line feed.
-inline const QString CRLF = QStringLiteral("\r\n");
+inline constexpr QStringView CRLF = u"\r\n";
 
 // One double-quote character, as the page templates write attribute values.
-inline const QString Q = QStringLiteral("\"");
+inline constexpr QStringView Q = u"\"";
 
 // Removes blanks (U+0020) at both ends and nothing else: tabs and line breaks
 // are part of what the user typed and stay. QString::trimmed() would drop them.

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace kalivo {
 
@@ -16,11 +17,11 @@ inline constexpr int HourlyBoxCount = 12;
 inline constexpr int HalfHourlyBoxCount = 22;
 
 // The placeholder the title box starts with; it is replaced by the date line like an empty box.
-inline const QString TitlePlaceholder = QStringLiteral("<!--Calendar Title-->");
+inline constexpr QStringView TitlePlaceholder = u"<!--Calendar Title-->";
 // The start text of the pre-text box (with its CR LF).
-inline const QString PreTextPlaceholder = QStringLiteral("<!--Calendar Pre Text-->\r\n");
+inline constexpr QStringView PreTextPlaceholder = u"<!--Calendar Pre Text-->\r\n";
 // The start text of the post-text box (no line end).
-inline const QString PostTextPlaceholder = QStringLiteral("<!--Calendar Post Text-->");
+inline constexpr QStringView PostTextPlaceholder = u"<!--Calendar Post Text-->";
 
 // The time of hourly box k = 1..12 ("7:00" .. "6:00"), also its label caption; empty outside 1..12.
 QString HourlyTime(int box);

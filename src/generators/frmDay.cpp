@@ -117,7 +117,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     placeLabel(lblTitle, 360, 3120);
     txtTitle = new LineBox(QStringLiteral("txtTitle"), this);
     txtTitle->setToolTip(QStringLiteral("Enter the title of the calendar"));
-    txtTitle->setText(TitlePlaceholder);
+    txtTitle->setText(TitlePlaceholder.toString());
     placeTwips(txtTitle, 1680, 3120, 4575, 495);
 
     lblPre = makeLabel(QStringLiteral("lblPre"), QStringLiteral("Calendar Pre Text: "), this);
@@ -128,7 +128,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtPre->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtPre->setText(PreTextPlaceholder);
+    txtPre->setText(PreTextPlaceholder.toString());
     placeTwips(txtPre, 1680, 3720, 4575, 1215);
 
     lblPost = makeLabel(QStringLiteral("lblPost"), QStringLiteral("Calendar Post Text: "), this);
@@ -139,7 +139,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtPost->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtPost->setText(PostTextPlaceholder);
+    txtPost->setText(PostTextPlaceholder.toString());
     placeTwips(txtPost, 1680, 5040, 4575, 1215);
 
     connect(cmdAddEvent, &QPushButton::clicked, this, &frmDay::cmdAddEvent_Click);
@@ -202,7 +202,7 @@ void frmDay::cmdCreate_Click() {
     inputs.mode = optCode->isChecked() ? OutputMode::Code : OutputMode::Html;
     const QString page = DayPage(inputs);
 
-    HandOverUnloading(*this, page, BackCaption::DayCreation);
+    HandOverUnloading(*this, page, BackCaption::DayCreation.toString());
 }
 
 void frmDay::cmdHelp_Click() {

@@ -227,7 +227,7 @@ void frmQtr::cmdCreate_Click() {
     const QString page = PeriodPage(title, borderNumbers(Border()), QuarterBlocks(rows, chosen), Mode());
     frmData& output = run.form<frmData>();
     output.setPageText(page);
-    output.cmdVar->setText(BackCaption::QuarterCreation);
+    output.cmdVar->setText(BackCaption::QuarterCreation.toString());
     hide();
     output.Show();
 }

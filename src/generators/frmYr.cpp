@@ -62,7 +62,8 @@ void frmYr::cmdCreate_Click() {
     if (txtTitle->text().isEmpty()) txtTitle->setText(trimBlanks(txtYr->text()));
     const QString title = trimBlanks(txtTitle->text());
 
-    HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()), BackCaption::YearCreation);
+    HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()),
+                      BackCaption::YearCreation.toString());
 }
 
 void frmYr::cmdHelp_Click() { ShowHelp(*this, BackCaption::HelpYear); }

@@ -11,7 +11,7 @@ QString BackupText(const MonthPageInputs& in) {
     const ColorSlot heading = HeadingColors(in);
 
     QString text;
-    const auto line = [&text](const QString& value) { text += encodeLineBreaks(value) + CRLF; };
+    const auto line = [&text](const QString& value) { text += encodeLineBreaks(value) % CRLF; };
     line(trimBlanks(in.cboMonth));
     line(trimBlanks(in.txtYear));
     line(TitleMarkup(in));

@@ -35,7 +35,8 @@ QStringList AdjBRs(const QStringList& dayTexts) {
     const int most = counts.isEmpty() ? 0 : *std::max_element(counts.cbegin(), counts.cend());
 
     QStringList balanced = dayTexts;
-    for (qsizetype d = 0; d < balanced.size(); ++d) balanced[d] += LineBreakTag.repeated(most - counts[d]);
+    for (qsizetype d = 0; d < balanced.size(); ++d)
+        balanced[d] += LineBreakTag.toString().repeated(most - counts[d]);
     return balanced;
 }
 

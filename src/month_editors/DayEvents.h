@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringBuilder>
 #include <QStringList>
+#include <QStringView>
 
 namespace kalivo {
 
@@ -10,7 +12,7 @@ namespace kalivo {
 inline constexpr int DayBoxCount = 31;
 
 // The line-break tag the day-events windows add to day texts.
-inline const QString LineBreakTag = QStringLiteral("<BR>");
+inline constexpr QStringView LineBreakTag = u"<BR>";
 
 // One fixed-date holiday: its day of the month and the name appended to that day's box.
 struct Holiday {

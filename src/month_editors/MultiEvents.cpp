@@ -57,7 +57,7 @@ int CheckEvent(const MultiBoxes& boxes) {
 
 QString WriteEvent(const MultiBoxes& boxes, int eventCount) {
     QString multiText;
-    for (int k = 0; k < eventCount && k < MultiBoxCount; ++k) multiText += boxes[k] + LineBreakTag;
+    for (int k = 0; k < eventCount && k < MultiBoxCount; ++k) multiText += boxes[k] % LineBreakTag;
     return multiText;
 }
 

@@ -42,7 +42,7 @@ bool IsDateLine(const QString& text) {
 
 QString RecurFileText(const RecurSettings& settings) {
     QString text;
-    const auto line = [&text](const QString& value) { text += encodeLineBreaks(value) + CRLF; };
+    const auto line = [&text](const QString& value) { text += encodeLineBreaks(value) % CRLF; };
     line(CheckLine(settings.daily));
     line(trimBlanks(settings.dailyText));
     for (const WeeklyRecur& weekly : settings.weekly) {

@@ -15,7 +15,7 @@ int FirstDateOfWeekday(int firstDay, int weekday) {
 
 void PlaceDailyEvent(const RecurSettings& settings, RecurDayTexts& entries) {
     if (!settings.daily || settings.dailyText.isEmpty()) return;
-    for (QString& entry : entries) entry += settings.dailyText + LineBreakTag;
+    for (QString& entry : entries) entry += settings.dailyText % LineBreakTag;
 }
 
 void PlaceWeeklyEvents(const RecurSettings& settings, int firstDay, int monthDays, RecurDayTexts& entries) {
@@ -26,7 +26,7 @@ void PlaceWeeklyEvents(const RecurSettings& settings, int firstDay, int monthDay
             const int date = first + 7 * (n - 1);
             if (date > monthDays || date > 31) break;
             if (weekly.weeks[static_cast<std::size_t>(n - 1)] || weekly.all)
-                entries[static_cast<std::size_t>(date - 1)] += trimBlanks(weekly.text) + LineBreakTag;
+                entries[static_cast<std::size_t>(date - 1)] += trimBlanks(weekly.text) % LineBreakTag;
         }
     }
 }
@@ -58,13 +58,13 @@ void PlaceMonthlyEvents(const RecurSettings& settings, RecurDayTexts& entries) {
     for (const MonthlyRecur& monthly : settings.monthly) {
         if (monthly.date.isEmpty() || monthly.text.isEmpty()) continue;
         if (const auto day = MonthlyEventDay(monthly.date))
-            entries[static_cast<std::size_t>(*day - 1)] += trimBlanks(monthly.text) + LineBreakTag;
+            entries[static_cast<std::size_t>(*day - 1)] += trimBlanks(monthly.text) % LineBreakTag;
     }
 }
 
 QString JoinRecurringEvents(const QString& dayBox, const QString& entry) {
     if (dayBox.isEmpty()) return entry;
-    return dayBox + LineBreakTag + entry;
+    return dayBox % LineBreakTag % entry;
 }
 
 }  // namespace kalivo

@@ -98,11 +98,11 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
     for (const auto& [button, top] : column) placeTwips(button, 6360, top, 1815, 375);
 
     for (int slot = 0; slot < ColorSlotCount; ++slot) {
-        auto* font = new QLineEdit(DefaultFontColor, this);
+        auto* font = new QLineEdit(DefaultFontColor.toString(), this);
         font->setObjectName(QStringLiteral("txtClr(%1)").arg(slot));
         font->setVisible(false);
         txtClr[static_cast<std::size_t>(slot)] = font;
-        auto* back = new QLineEdit(DefaultBackColor, this);
+        auto* back = new QLineEdit(DefaultBackColor.toString(), this);
         back->setObjectName(QStringLiteral("txtBG(%1)").arg(slot));
         back->setVisible(false);
         txtBG[static_cast<std::size_t>(slot)] = back;
@@ -188,7 +188,7 @@ void frmColor::cmdClear_Click() {
                          MsgIcon::Critical, QStringLiteral("Clear the font colors?")) != MsgResult::Yes)
         return;
     for (int day = 1; day <= 31; ++day) {
-        txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor);
+        txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor.toString());
         setPreviewColors(*chkDay[static_cast<std::size_t>(day)], &Black, nullptr);
     }
     program().MsgBox(QStringLiteral("All font colors have been reset to black."), MsgButtons::OK,
@@ -202,7 +202,7 @@ void frmColor::cmdClearBG_Click() {
                          MsgIcon::Critical, QStringLiteral("Clear the background colors?")) != MsgResult::Yes)
         return;
     for (int day = 1; day <= 31; ++day) {
-        txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor);
+        txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor.toString());
         setPreviewColors(*chkDay[static_cast<std::size_t>(day)], nullptr, &White);
     }
     program().MsgBox(QStringLiteral("All background colors have been reset to white."), MsgButtons::OK,
@@ -217,8 +217,8 @@ void frmColor::resetDay(int day) {
     QCheckBox* box = chkDay[static_cast<std::size_t>(day)];
     setPreviewColors(*box, &Black, &White);
     box->setChecked(false);
-    txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor);
-    txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor);
+    txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor.toString());
+    txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor.toString());
 }
 
 void frmColor::cmdClearSel_Click() {
@@ -232,15 +232,15 @@ void frmColor::cmdResAll_Click() {
 
 void frmColor::cmdResDays_Click() {
     for (QLineEdit* box : txtDay) setPreviewColors(*box, &Black, &White);
-    txtClr[HeadingSlot]->setText(DefaultFontColor);
-    txtBG[HeadingSlot]->setText(DefaultBackColor);
+    txtClr[HeadingSlot]->setText(DefaultFontColor.toString());
+    txtBG[HeadingSlot]->setText(DefaultBackColor.toString());
     Label1->setText(SlotSummary(HeadingSlot));
 }
 
 void frmColor::cmdResNumCol_Click() {
     for (QLineEdit* box : txtDate) setPreviewColors(*box, &Black, &White);
-    txtClr[NumericSlot]->setText(DefaultFontColor);
-    txtBG[NumericSlot]->setText(DefaultBackColor);
+    txtClr[NumericSlot]->setText(DefaultFontColor.toString());
+    txtBG[NumericSlot]->setText(DefaultBackColor.toString());
     Label2->setText(SlotSummary(NumericSlot));
 }
 

@@ -102,7 +102,8 @@ void frmFooter::cmdBB_Click() {
     txtBBHT->setText(MeasuredSizeText(image.size.height()));
     txtBB->setText(BareFileName(cdlgFooter.FileName));
     if (IsLargeBackButton(image.size.width(), image.size.height()))
-        program().MsgBox(LargeGraphicMessage, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Kalivo"));
+        program().MsgBox(LargeGraphicMessage.toString(), MsgButtons::OK, MsgIcon::Information,
+                         QStringLiteral("Kalivo"));
 }
 
 void frmFooter::cmdResize_Click() {
@@ -119,7 +120,7 @@ void frmFooter::cmdResize_Click() {
 
 void frmFooter::cmdView_Click() {
     frmGrView& viewer = program().form<frmGrView>();
-    viewer.cmdDone->setText(BackCaption::ViewerLinks);
+    viewer.cmdDone->setText(BackCaption::ViewerLinks.toString());
     viewer.setHeight(viewer.Height() + picBB->HeightTwips() + 50);
     viewer.setWidth(viewer.Width() + picBB->WidthTwips() + 100);
     viewer.Show();

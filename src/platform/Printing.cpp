@@ -1,6 +1,7 @@
 #include "platform/Printing.h"
 
 #include "platform/Controls.h"
+#include "platform/TextWrap.h"
 
 #include <QFont>
 #include <QPrinter>
@@ -15,7 +16,7 @@ void PrintPlainText(QPrinter& printer, const QString& text, const QFont& font) {
     QTextDocument document;
     document.setDefaultFont(font);
     QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(WrapModeFor(text));
     document.setDefaultTextOption(option);
     document.setPlainText(toEditorText(text));
     document.print(&printer);

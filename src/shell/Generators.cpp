@@ -44,17 +44,17 @@ void releaseMonthTables(Program& program) {
     program.tables.ReleaseMonth();
 }
 
-const GeneratorRoute Routes[] = {
+constexpr GeneratorRoute Routes[] = {
     {BackCaption::MonthCreation, BackCaption::HelpMonth, &emptyTitleAndShow<frmMonth>, &show<frmMonth>,
      &unload<frmMonth>, &releaseMonthTables},
-    {BackCaption::DayCreation, BackCaption::HelpDay, &emptyTitleAndShow<frmDay>, &show<frmDay>, &unload<frmDay>,
-     &releaseNothing},
+    {BackCaption::DayCreation, BackCaption::HelpDay, &emptyTitleAndShow<frmDay>, &show<frmDay>,
+     &unload<frmDay>, &releaseNothing},
     {BackCaption::QuarterCreation, BackCaption::HelpQuarter, &emptyTitleAndShow<frmQtr>, &show<frmQtr>,
      &unload<frmQtr>, &releaseQuarterTables},
-    {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>, &unload<frmYr>,
-     &releaseQuarterTables},
-    {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>, &show<frmFisYr>,
-     &unload<frmFisYr>, &releaseQuarterTables},
+    {BackCaption::YearCreation, BackCaption::HelpYear, &emptyTitleAndShow<frmYr>, &show<frmYr>,
+     &unload<frmYr>, &releaseQuarterTables},
+    {BackCaption::FiscalYearCreation, BackCaption::HelpFiscalYear, &emptyTitleAndShow<frmFisYr>,
+     &show<frmFisYr>, &unload<frmFisYr>, &releaseQuarterTables},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace kalivo {
 
@@ -9,8 +10,8 @@ class Program;
 // What the output and help windows do with the generator windows, by the exact
 // caption their back buttons carry.
 struct GeneratorRoute {
-    QString dataCaption;  // frmData.cmdVar: "Back To Year Creation"
-    QString helpCaption;  // frmHelp.cmdBack: "Back to Year"
+    QStringView dataCaption;  // frmData.cmdVar: "Back To Year Creation"
+    QStringView helpCaption;  // frmHelp.cmdBack: "Back to Year"
     void (*emptyTitleAndShow)(Program&);
     void (*show)(Program&);
     void (*unload)(Program&);

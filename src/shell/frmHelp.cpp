@@ -78,9 +78,9 @@ void frmHelp::Form_Load() {
                      MsgButtons::OK, MsgIcon::Information);
 }
 
-void ShowHelp(Form& caller, const QString& backCaption, CallerStays stays) {
+void ShowHelp(Form& caller, QStringView backCaption, CallerStays stays) {
     frmHelp& help = caller.program().form<frmHelp>();
-    help.cmdBack->setText(backCaption);
+    help.cmdBack->setText(backCaption.toString());
     if (stays == CallerStays::No) caller.hide();
     help.Show();
 }
