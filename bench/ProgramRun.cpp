@@ -26,7 +26,7 @@ std::unique_ptr<QPrinter> BenchDesktop::ShowPrinter(CommonDialog&) {
 }
 
 QString OutputPage(Program& program) {
-    return program.form<frmData>().txtData->Text();
+    return program.form<frmData>().PageText();
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "generators/frmDay.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
-#include "platform/TextWrap.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -44,7 +43,6 @@ DayEventWindow::DayEventWindow(Program& program, const QString& name, const Layo
 
         auto* box = new TextBox(QStringLiteral("Text%1").arg(k), this);
         box->setScrollBarsOff();
-        KeepLayoutLinear(*box);
         box->setGeometry(twips(left ? BoxLeft : layout.rightBoxLeft), twips(top),
                          twips(left ? layout.leftBoxWidth : layout.rightBoxWidth), twips(BoxHeight));
         box->setText(startText(k));

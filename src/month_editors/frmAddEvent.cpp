@@ -6,7 +6,6 @@
 #include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
-#include "platform/TextWrap.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -29,7 +28,6 @@ frmAddEvent::frmAddEvent(Program& program) : Form(program, QStringLiteral("frmAd
         TextBox* box = new TextBox(QStringLiteral("Text%1").arg(day), this);
         box->setFont(controlFont);
         box->setScrollBarsOff();  // 25 pixels high
-        KeepLayoutLinear(*box);
         box->setGeometry(twips(left), twips(top), twips(2055), twips(375));
         Text[static_cast<std::size_t>(day - 1)] = box;
         const QString labelName =

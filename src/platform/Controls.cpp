@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/TextWrap.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -84,6 +85,10 @@ void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
 TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(name);
     setTabChangesFocus(true);
+    // Any box may be given a text of one very long line (an imported backup,
+    // a recurring event, a page), which Qt's word wrapping would lay out in
+    // time that grows with the square of its length.
+    KeepLayoutLinear(*this);
 }
 
 // The raw text keeps non-breaking spaces, which toPlainText() turns into blanks.
