@@ -4,10 +4,12 @@
 
 #include "FuzzFiles.h"
 #include "calendar/modCalDec.h"
+#include "common/FileLines.h"
 #include "common/HexColor.h"
 #include "common/Text.h"
 #include "month/BackupImport.h"
 #include "month/BackupText.h"
+#include "month_editors/RecurFile.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -55,10 +57,13 @@ bool SameValues(const kalivo::BackupFields& read, const kalivo::BackupFields& ag
 }  // namespace
 
 // Besides not crashing, a file the reader accepts must have one of the two
-// layouts, every colour it hands to the colour window must be empty or a
+// layouts with nothing but blank lines after it, must be no recurring-events
+// file, every colour it hands to the colour window and its labels must be a
 // colour the previews can show, and the backup made from what it read, saved
-// as the output window saves it and read back as the import reads it, must be
-// a file of 118 lines that gives the same values and the same text again.
+// as the output window saves it and read back as the import reads it, with or
+// without blank lines an editor adds, must be a file of 118 lines that gives
+// the same values and the same text again. A file the reader refuses must be
+// refused with a reason, a UTF-16 file as such.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fz = kalivo::fuzz;
     const QString input = fz::InputFile(data, size, QStringLiteral("input.qvb"));
@@ -68,17 +73,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kalivo::BackupReading reading = kalivo::ReadBackupLines(lines);
     if (!reading.fields) {
         if (reading.problem.isEmpty()) std::abort();
+        if (kalivo::LooksLikeUtf16(lines) && reading.problem != kalivo::Utf16Problem) std::abort();
         return 0;
     }
-    const bool old = reading.fields->oldLayout;
-    if (old != (lines.size() == kalivo::OldBackupLineCount)) std::abort();
-    if (!old && lines.size() < kalivo::BackupLineCount) std::abort();
-    for (const auto* colors : {&reading.fields->fontColors, &reading.fields->backColors}) {
-        for (const QString& color : *colors) {
-            const QString trimmed = kalivo::trimBlanks(color);
-            if (!trimmed.isEmpty() && !kalivo::HexColorValue(trimmed)) std::abort();
-        }
-    }
+    const kalivo::BackupFields& f = *reading.fields;
+    const bool old = f.oldLayout;
+    if (old != (lines.size() < kalivo::BackupLineCount)) std::abort();
+    const int last = old ? kalivo::OldBackupLineCount : kalivo::BackupLineCount;
+    if (lines.size() < last || kalivo::NonBlankLineAfter(lines, last) != 0) std::abort();
+    if (kalivo::ReadRecurLines(lines).fields) std::abort();
+    const auto isColor = [](const QString& color) {
+        const QString trimmed = kalivo::trimBlanks(color);
+        return trimmed.size() == 7 && kalivo::HexColorValue(trimmed).has_value();
+    };
+    for (const auto* colors : {&f.fontColors, &f.backColors})
+        for (const QString& color : *colors)
+            if (!isColor(color)) std::abort();
+    for (const QString* label : {&f.numericBack, &f.numericFont, &f.headingBack, &f.headingFont})
+        if (!isColor(*label)) std::abort();
 
     // "Create Calendar" makes no page, and so no backup, for a month it does
     // not know; a backup's first line is always a month's name.
@@ -92,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back.size() != kalivo::BackupLineCount) std::abort();
     const kalivo::BackupReading again = kalivo::ReadBackupLines(back);
     if (!again.fields || again.fields->oldLayout) std::abort();
-    if (!SameValues(*reading.fields, *again.fields)) std::abort();
+    if (!SameValues(f, *again.fields)) std::abort();
     if (kalivo::BackupText(InputsOf(*again.fields)) != text) std::abort();
+    const kalivo::BackupReading edited =
+        kalivo::ReadBackupLines(back + QStringList{QString(), QStringLiteral(" \t")});
+    if (!edited.fields || kalivo::BackupText(InputsOf(*edited.fields)) != text) std::abort();
     return 0;
 }

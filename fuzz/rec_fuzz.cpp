@@ -3,14 +3,21 @@
 #include <cstdlib>
 
 #include "FuzzFiles.h"
+#include "common/FileLines.h"
+#include "common/Text.h"
+#include "month/BackupImport.h"
 #include "month_editors/RecurFile.h"
 #include "month_editors/RecurPlacing.h"
 #include "platform/TextFile.h"
 
-// Besides not crashing, the settings of an accepted file, saved as the
-// window's Save saves them and read back as its Import reads them, must give
-// a file of 54 lines with the same settings and the same text again, and
-// placing them on any month must stay within the 31 days.
+// Besides not crashing, an accepted file must have 54 lines with nothing but
+// blank lines after them and be no backup file; its settings, saved as the
+// window's Save saves them and read back as its Import reads them, with or
+// without blank lines an editor adds, must give a file of 54 lines with the
+// same settings and the same text again, and placing them on any month must
+// stay within the 31 days, each monthly event on the day its date begins with.
+// A file the reader refuses must be refused with a reason, a UTF-16 file as
+// such.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fz = kalivo::fuzz;
     const QString input = fz::InputFile(data, size, QStringLiteral("input.rec"));
@@ -20,9 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kalivo::RecurReading reading = kalivo::ReadRecurLines(lines);
     if (!reading.fields) {
         if (reading.problem.isEmpty()) std::abort();
+        if (kalivo::LooksLikeUtf16(lines) && reading.problem != kalivo::Utf16Problem) std::abort();
         return 0;
     }
     const kalivo::RecurSettings& settings = *reading.fields;
+    if (kalivo::NonBlankLineAfter(lines, kalivo::RecurLineCount) != 0) std::abort();
+    if (kalivo::ReadBackupLines(lines).fields) std::abort();
     const QString text = kalivo::RecurFileText(settings);
     const QString saved = fz::FilePath(QStringLiteral("saved.rec"));
     if (!kalivo::WriteTextFileToReadBack(saved, text, &reason, fz::Limit)) return 0;
@@ -33,6 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kalivo::RecurReading again = kalivo::ReadRecurLines(back);
     if (!again.fields || !(*again.fields == settings) || kalivo::RecurFileText(*again.fields) != text)
         std::abort();
+    const kalivo::RecurReading edited =
+        kalivo::ReadRecurLines(back + QStringList{QString(), QStringLiteral("  ")});
+    if (!edited.fields || !(*edited.fields == settings)) std::abort();
+    for (const kalivo::MonthlyRecur& monthly : settings.monthly) {
+        const auto day = kalivo::MonthlyEventDay(monthly.date);
+        if (!day) continue;
+        // The day's digits stand at the start of the date, after blanks and a "+".
+        const QString digits = kalivo::trimBlanks(monthly.date);
+        qsizetype i = digits.startsWith(u'+') ? 1 : 0;
+        while (i < digits.size() && digits.at(i) == u'0') ++i;
+        if (!digits.mid(i).startsWith(QString::number(*day))) std::abort();
+    }
     for (int firstDay = 1; firstDay <= 7; ++firstDay) {
         for (int monthDays = 28; monthDays <= 31; ++monthDays) {
             kalivo::RecurDayTexts entries;

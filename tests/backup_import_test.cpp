@@ -1,5 +1,6 @@
 #include "support/Fifo.h"
 #include "support/Flow.h"
+#include "support/LineBreaks.h"
 #include "support/MonthSamples.h"
 #include "support/Prompts.h"
 
@@ -21,7 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <tuple>
 #include <utility>
@@ -41,6 +45,27 @@ QStringList FixtureLines() {
 
 QByteArray Joined(const QStringList& lines) {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// The sample backup of a page without a back-button image.
+QStringList NoBackButton() {
+    QStringList lines = FixtureLines();
+    for (const int n : {112, 113, 114}) lines[n - 1].clear();
+    return lines;
+}
+
+// UTF-8 bytes as an editor saves them in UTF-16.
+QByteArray Utf16(const QByteArray& utf8, bool mark, QSysInfo::Endian order) {
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes;
+    if (mark) bytes += order == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += order == QSysInfo::LittleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                                                 : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
 }
 
 class BackupImport : public FlowTest {
@@ -75,6 +100,27 @@ protected:
     void expectRecurOffer(MsgResult answer) { kalivo::testing::expectRecurOffer(desktop, answer); }
 
     void import() { click(month(), QStringLiteral("cmdRestore")); }
+
+    // "Create Calendar" in a run, then the output window's Save, which writes
+    // the page and the backup file.
+    void makeAndSave(Program& run, ScriptedDesktop& screen, const QString& pagePath,
+                     const QString& backupPath) {
+        click(run.form<frmMonth>(), QStringLiteral("cmdMake"));
+        screen.expectMessage(MonthSaveNotice, MsgIcon::Information);
+        screen.expectSave(pagePath);
+        screen.expectSave(backupPath);
+        click(run.form<frmData>(), QStringLiteral("cmdSave"));
+        screen.verifyDone();
+    }
+
+    // "Import Backup File" in a run, the offer of a recurring-events file declined.
+    void importInto(Program& run, ScriptedDesktop& screen, const QString& backupPath) {
+        screen.expectMessage(BackupImportNotice, MsgIcon::Information);
+        screen.expectOpen(backupPath);
+        kalivo::testing::expectRecurOffer(screen, MsgResult::No);
+        click(run.form<frmMonth>(), QStringLiteral("cmdRestore"));
+        screen.verifyDone();
+    }
 
     QTemporaryDir folder;
 };
@@ -148,14 +194,37 @@ TEST_F(BackupImport, AnOlderFileOf108LinesKeepsTheGraphicSizeAndTheFooter) {
     EXPECT_EQ(program.form<frmAddEvent>().Text[30]->Text(), QStringLiteral("Easter Sunday<BR>"));
 }
 
-TEST_F(BackupImport, LinesAfterThe118thAreNotRead) {
-    QStringList lines = FixtureLines();
-    lines << QStringLiteral("not a colour") << QStringLiteral("more");
-    const QString path = write(QStringLiteral("long.qvb"), Joined(lines));
-    expectStart(path);
-    expectRecurOffer(MsgResult::No);
-    import();
-    EXPECT_EQ(program.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
+// Kalivo writes 118 lines (108 up to version 2.5); an editor may add blank
+// lines after them, which are not read. Blank lines inside the layout are
+// values: an empty footer takes its lines 111 to 118 even when they are blank.
+TEST_F(BackupImport, BlankLinesAddedAfterTheLastLineAreNotRead) {
+    const struct {
+        const char* name;
+        int layout;
+        QStringList added;
+    } cases[] = {
+        {"one empty line", 118, {QString()}},
+        {"blanks, a tab and empty lines", 118, {QStringLiteral("   "), QStringLiteral("\t"), QString()}},
+        {"an older file with an empty line", 108, {QString()}},
+        {"an older file with nine blank lines", 108, QStringList(9, QStringLiteral(" "))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name) + QStringLiteral(".qvb"),
+                                   Joined(FixtureLines().mid(0, c.layout) + c.added));
+        frmFooter& footer = program.form<frmFooter>();
+        footer.txtFrame->setText(QStringLiteral("kept"));
+        expectStart(path);
+        if (c.layout == 108)
+            desktop.expectMessage(
+                QStringLiteral("A file generated with Kalivo 2.5 or earlier has been imported."),
+                MsgIcon::None);
+        expectRecurOffer(MsgResult::No);
+        import();
+        desktop.verifyDone();
+        EXPECT_EQ(month().txtPost->Text(), QStringLiteral("<I><B>All meetings start at 7 pm.</B></I>"));
+        EXPECT_EQ(footer.txtFrame->text(), c.layout == 118 ? QStringLiteral("main") : QStringLiteral("kept"));
+    }
 }
 
 // A file that fails its check changes no field of any window and creates no
@@ -174,17 +243,27 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
         };
     };
     const Case cases[] = {
-        {"empty", [] { return QByteArray(); },
-         QStringLiteral("it has 0 lines, not 118 (or 108 from version 2.5 and earlier).")},
+        {"empty", [] { return QByteArray(); }, QStringLiteral("it is empty.")},
         {"one line", [] { return QByteArray("March\r\n"); },
-         QStringLiteral("it has 1 line, not 118 (or 108 from version 2.5 and earlier).")},
+         QStringLiteral(
+             "it has 1 line where 118 (or 108 from version 2.5 and earlier) are expected, so it may "
+             "have been cut short.")},
+        // A file cut short after its footer's e-mail address, or before the
+        // back-button image's size, whose lines hold what they should.
         {"117 lines", [] { return Joined(FixtureLines().mid(0, 117)); },
          QStringLiteral(
-             "it has 117 lines, not 118 (or 108 from version 2.5 and earlier): a value seems to be "
-             "written over several lines.")},
+             "it has 117 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short.")},
+        {"112 lines", [] { return Joined(FixtureLines().mid(0, 112)); },
+         QStringLiteral(
+             "it has 112 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short.")},
         {"107 lines", [] { return Joined(FixtureLines().mid(0, 107)); },
-         QStringLiteral("it has 107 lines, not 118 (or 108 from version 2.5 and earlier).")},
-        // An older file of 108 lines whose post-text was written over two.
+         QStringLiteral(
+             "it has 107 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short.")},
+        // An older file of 108 lines whose post-text was written over two:
+        // the second line stands where the graphic's width would.
         {"an older file with the post-text over two lines",
          [] {
              QStringList lines = FixtureLines().mid(0, 108);
@@ -192,12 +271,29 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
              return Joined(lines);
          },
          QStringLiteral(
-             "it has 109 lines, not 118 (or 108 from version 2.5 and earlier): a value seems to be "
-             "written over several lines.")},
+             "line 109 should hold the graphic's width (a number or nothing), but holds \"Doors open "
+             "at 6.30 pm.</B></I>\": a value seems to be written over several lines.")},
         {"a colour after a tab", edited(41, QStringLiteral("\t#FF0000")),
          QStringLiteral("line 41 should hold a colour such as #FF0000, but holds \"\\t#FF0000\".")},
         {"a colour before a no-break space", edited(74, QStringLiteral("#FFFFFF\u00A0")),
          QStringLiteral("line 74 should hold a colour such as #FF0000, but holds \"#FFFFFFU+00A0\".")},
+        // A noncharacter is named, not shown as it stands.
+        {"a colour before a frame mark", edited(75, QStringLiteral("#FFFFFF\uFDD0")),
+         QStringLiteral("line 75 should hold a colour such as #FF0000, but holds \"#FFFFFFU+FDD0\".")},
+        // Lines 6 to 9 repeat the colours of slots 0 and 32.
+        {"a slot label's colour by name", edited(8, QStringLiteral("maroon")),
+         QStringLiteral("line 8 should hold a colour such as #FF0000, but holds \"maroon\".")},
+        // The title written over two lines by an earlier version.
+        {"the title over two lines",
+         [] {
+             QStringList lines = FixtureLines();
+             lines[2] = QStringLiteral("<I><B>Spring");
+             lines.insert(3, QStringLiteral("Schedule</B></I>"));
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "line 6 should hold a colour such as #FF0000, but holds \"tulips.png\": a value seems to "
+             "be written over several lines.")},
         // The pre-text over two lines, as an earlier version wrote it: the
         // post-text lands in the graphic's width, and so on down.
         {"the pre-text over two lines",
@@ -242,6 +338,60 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
          QStringLiteral(
              "line 41 should hold a colour such as #FF0000, but holds \"Easter Sunday<BR>\": a value "
              "seems to be written over several lines.")},
+        // Files of an earlier version whose pre-text or post-text ends in a
+        // line break or holds one, written as it stood; the page had no
+        // back-button image, so every size line still holds a number or
+        // nothing. The frame's name has moved to line 119.
+        {"the post-text ending in a line break",
+         [] {
+             QStringList lines = NoBackButton();
+             lines.insert(108, QString());
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "it has 119 lines where 118 are expected, and line 119 holds \"main\": a value seems to "
+             "be written over several lines.")},
+        {"the pre-text ending in a line break, no post-text",
+         [] {
+             QStringList lines = NoBackButton();
+             lines[106] = QStringLiteral("Club dates for March");
+             lines[107] = QString();
+             lines.insert(107, QString());
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "it has 119 lines where 118 are expected, and line 119 holds \"main\": a value seems to "
+             "be written over several lines.")},
+        {"a post-text whose second line is a number",
+         [] {
+             QStringList lines = NoBackButton();
+             lines[107] = QStringLiteral("Room");
+             lines.insert(108, QStringLiteral("101"));
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "it has 119 lines where 118 are expected, and line 119 holds \"main\": a value seems to "
+             "be written over several lines.")},
+        {"text after the last line",
+         [] { return Joined(FixtureLines() << QStringLiteral("not a colour") << QStringLiteral("more")); },
+         QStringLiteral(
+             "it has 120 lines where 118 are expected, and line 119 holds \"not a colour\": a value "
+             "seems to be written over several lines.")},
+        // Kalivo's own files of the other kind.
+        {"a recurring events file",
+         [] { return fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/club.rec")); },
+         QStringLiteral("it is a Kalivo recurring events file, which the recurring events window imports.")},
+        // The sample backup saved again by an editor as UTF-16, with and
+        // without a byte-order mark.
+        {"the backup in UTF-16 with a byte-order mark",
+         [] { return Utf16(Joined(FixtureLines()), true, QSysInfo::LittleEndian); },
+         QStringLiteral("it is a UTF-16 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
+        {"the backup in UTF-16 big-endian with a byte-order mark",
+         [] { return Utf16(Joined(FixtureLines()), true, QSysInfo::BigEndian); },
+         QStringLiteral("it is a UTF-16 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
+        {"the backup in UTF-16 without a byte-order mark",
+         [] { return Utf16(Joined(FixtureLines()), false, QSysInfo::LittleEndian); },
+         QStringLiteral("it is a UTF-16 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,15 +474,20 @@ TEST_F(BackupImport, AnEarlierFileWithThePostTextOverTwoLinesIsRefusedWithEveryB
     EXPECT_EQ(window.txtGrWd->text(), QStringLiteral(" 64"));
 }
 
-// Opening a FIFO for reading waits for a writer, for good; a folder or a
-// device is no file to import either. None is opened for reading.
-TEST_F(BackupImport, AFolderAFifoOrADeviceIsNotReadAndChangesNothing) {
+// Opening a FIFO for reading waits for a writer, for good; a folder, a socket
+// or a device is no file to import either. None is opened: a FIFO opened for
+// reading and waited on would fail the test after a while rather than hang it,
+// and a socket, which no open() can open, would be refused for that instead.
+TEST_F(BackupImport, AFolderAFifoASocketOrADeviceIsNotReadAndChangesNothing) {
     const QString folderPath = folder.filePath(QStringLiteral("folder.qvb"));
     ASSERT_TRUE(QDir().mkdir(folderPath));
-    const Fifo fifo(folder.filePath(QStringLiteral("x.qvb")));
+    const QString fifoPath = folder.filePath(QStringLiteral("x.qvb"));
+    const Fifo fifo(fifoPath);
     ASSERT_TRUE(fifo.made());
-    for (const QString& path :
-         {folderPath, folder.filePath(QStringLiteral("x.qvb")), QStringLiteral("/dev/null")}) {
+    const QString socketPath = folder.filePath(QStringLiteral("socket.qvb"));
+    const SocketFile socket(socketPath);
+    ASSERT_TRUE(socket.made());
+    for (const QString& path : {folderPath, fifoPath, socketPath, QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(path.toStdString());
         frmMonth& window = month();
         window.txtTitle->setText(QStringLiteral("Mine"));
@@ -340,13 +495,12 @@ TEST_F(BackupImport, AFolderAFifoOrADeviceIsNotReadAndChangesNothing) {
         desktop.expectMessage(
             QStringLiteral("The file %1 could not be read: it is not a regular file.").arg(path),
             MsgIcon::Exclamation);
-        import();
+        EXPECT_FALSE(fifo.waitedIn([this] { import(); })) << "the FIFO was opened for reading";
         desktop.verifyDone();
         EXPECT_EQ(window.txtTitle->text(), QStringLiteral("Mine"));
         EXPECT_FALSE(program.isLoaded<frmAddEvent>());
         EXPECT_FALSE(program.isLoaded<frmColor>());
     }
-    EXPECT_EQ(fifo.readersReleased(), 0) << "the FIFO was opened for reading";
 }
 
 // Values with line breaks of every kind, in one-line boxes (typed or pasted)
@@ -476,6 +630,246 @@ TEST_F(BackupImport, CancelInTheOpenDialogChangesNothing) {
     EXPECT_EQ(window.txtTitle->text(), QStringLiteral("Mine"));
     EXPECT_FALSE(program.isLoaded<frmAddEvent>());
     EXPECT_FALSE(program.isLoaded<frmColor>());
+}
+
+// The values of the backup file that the boxes hold as text, with their
+// lines; the month and the year must name a month the page can be made for.
+struct TextValue {
+    int line;
+    bool multiLine;
+    std::function<void(Program&, const QString&)> set;
+    std::function<QString(Program&)> get;
+};
+
+std::vector<TextValue> TextValues() {
+    std::vector<TextValue> values;
+    const auto lineBox = [&values](int n, std::function<QLineEdit*(Program&)> box) {
+        values.push_back({n, false, [box](Program& run, const QString& v) { box(run)->setText(v); },
+                          [box](Program& run) { return box(run)->text(); }});
+    };
+    const auto textBox = [&values](int n, std::function<TextBox*(Program&)> box) {
+        values.push_back({n, true, [box](Program& run, const QString& v) { box(run)->setText(v); },
+                          [box](Program& run) { return box(run)->Text(); }});
+    };
+    lineBox(3, [](Program& run) { return run.form<frmMonth>().txtTitle; });
+    lineBox(4, [](Program& run) { return run.form<frmMonth>().txtBckGrnd; });
+    lineBox(5, [](Program& run) { return run.form<frmMonth>().txtGraphic; });
+    for (int day = 1; day <= 31; ++day)
+        textBox(9 + day, [day](Program& run) {
+            return run.form<frmAddEvent>().Text[static_cast<std::size_t>(day - 1)];
+        });
+    textBox(107, [](Program& run) { return run.form<frmMonth>().txtPre; });
+    textBox(108, [](Program& run) { return run.form<frmMonth>().txtPost; });
+    lineBox(109, [](Program& run) { return run.form<frmMonth>().txtGrWd; });
+    lineBox(110, [](Program& run) { return run.form<frmMonth>().txtGrHt; });
+    lineBox(111, [](Program& run) { return run.form<frmFooter>().txtURL; });
+    lineBox(112, [](Program& run) { return run.form<frmFooter>().txtBB; });
+    lineBox(113, [](Program& run) { return run.form<frmFooter>().txtBBHT; });
+    lineBox(114, [](Program& run) { return run.form<frmFooter>().txtBBWd; });
+    lineBox(115, [](Program& run) { return run.form<frmFooter>().txtII; });
+    lineBox(116, [](Program& run) { return run.form<frmFooter>().txtPhone; });
+    lineBox(117, [](Program& run) { return run.form<frmFooter>().txtEMail; });
+    lineBox(118, [](Program& run) { return run.form<frmFooter>().txtFrame; });
+    return values;
+}
+
+// A font and a background colour of its own for every slot.
+QString FontColor(int slot) {
+    return QStringLiteral("#%1A0B0").arg(slot, 2, 16, QLatin1Char('0')).toUpper();
+}
+QString BackColor(int slot) {
+    return QStringLiteral("#C0%1D0").arg(slot, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// Every value that can hold text gets a line break of one kind (or the
+// literal text of a reference) between two words of its own; the page is
+// saved through the output window, imported in a fresh run, whose every box
+// holds what was typed, and saved again: the same bytes.
+TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshRun) {
+    const std::vector<TextValue> values = TextValues();
+    int round = 0;
+    for (const LineBreakKind& kind : LineBreakKinds()) {
+        SCOPED_TRACE(kind.name);
+        ++round;
+        const auto typed = [&kind](int n) {
+            return QStringLiteral("v%1").arg(n) + kind.typed + QStringLiteral("e");
+        };
+        const QString backup = folder.filePath(QStringLiteral("%1.qvb").arg(round));
+        const QString backupAgain = folder.filePath(QStringLiteral("%1-again.qvb").arg(round));
+        {
+            ScriptedDesktop screen;
+            Program run{screen};
+            frmMonth& window = run.form<frmMonth>();
+            window.Show();
+            window.cboMonth->setCurrentText(QStringLiteral("March"));
+            window.txtYear->setText(QStringLiteral("2024"));
+            click(window, QStringLiteral("cmdFooter"));
+            for (const TextValue& value : values) value.set(run, typed(value.line));
+            click(run.form<frmFooter>(), QStringLiteral("cmdOK"));
+            frmColor& colors = run.form<frmColor>();
+            for (int slot = 0; slot < ColorSlotCount; ++slot) {
+                colors.txtClr[static_cast<std::size_t>(slot)]->setText(FontColor(slot));
+                colors.txtBG[static_cast<std::size_t>(slot)]->setText(BackColor(slot));
+            }
+            makeAndSave(run, screen, folder.filePath(QStringLiteral("%1.htm").arg(round)), backup);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        const QByteArray saved = fileBytes(backup);
+        QStringList lines = QString::fromUtf8(saved).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.takeLast(), QString());
+        ASSERT_EQ(lines.size(), 118);
+        EXPECT_EQ(lines[0], QStringLiteral("March"));
+        EXPECT_EQ(lines[1], QStringLiteral("2024"));
+        EXPECT_EQ(lines[5], BackColor(0));
+        EXPECT_EQ(lines[6], FontColor(0));
+        EXPECT_EQ(lines[7], BackColor(32));
+        EXPECT_EQ(lines[8], FontColor(32));
+        for (int slot = 0; slot < ColorSlotCount; ++slot) {
+            EXPECT_EQ(lines[40 + slot], FontColor(slot)) << "line " << 41 + slot;
+            EXPECT_EQ(lines[73 + slot], BackColor(slot)) << "line " << 74 + slot;
+        }
+        for (const TextValue& value : values)
+            EXPECT_EQ(lines[value.line - 1],
+                      QStringLiteral("v%1").arg(value.line) +
+                          (value.multiLine ? kind.writtenFromTextBox : kind.writtenFromLineBox) +
+                          QStringLiteral("e"))
+                << "line " << value.line;
+
+        ScriptedDesktop screen;
+        Program again{screen};
+        frmMonth& window = again.form<frmMonth>();
+        window.Show();
+        importInto(again, screen, backup);
+        EXPECT_EQ(window.cboMonth->currentText(), QStringLiteral("March"));
+        EXPECT_EQ(window.txtYear->text(), QStringLiteral("2024"));
+        for (const TextValue& value : values)
+            EXPECT_EQ(value.get(again), QStringLiteral("v%1").arg(value.line) +
+                                            (value.multiLine ? kind.inTextBox : kind.inLineBox) +
+                                            QStringLiteral("e"))
+                << "the box of line " << value.line;
+        frmColor& colors = again.form<frmColor>();
+        for (int slot = 0; slot < ColorSlotCount; ++slot) {
+            EXPECT_EQ(colors.txtClr[static_cast<std::size_t>(slot)]->text(), FontColor(slot))
+                << "slot " << slot;
+            EXPECT_EQ(colors.txtBG[static_cast<std::size_t>(slot)]->text(), BackColor(slot))
+                << "slot " << slot;
+        }
+        EXPECT_EQ(colors.Label2->text(), QStringLiteral("Font = #00A0B0 BackG = #C000D0"));
+        EXPECT_EQ(colors.Label1->text(), QStringLiteral("Font = #20A0B0 BackG = #C020D0"));
+        makeAndSave(again, screen, folder.filePath(QStringLiteral("%1-again.htm").arg(round)), backupAgain);
+        EXPECT_EQ(fileBytes(backupAgain), saved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The size boxes take any text, and editors add a line at the end of a file:
+// a backup that Kalivo wrote is read all the same.
+TEST_F(BackupImport, ABackupWithTypedSizesAndALineAddedByAnEditorIsRead) {
+    frmMonth& window = month();
+    window.Show();
+    window.cboMonth->setCurrentText(QStringLiteral("March"));
+    window.txtYear->setText(QStringLiteral("2024"));
+    window.txtGrWd->setText(QStringLiteral("auto"));
+    window.txtGrHt->setText(QStringLiteral("50%"));
+    click(window, QStringLiteral("cmdFooter"));
+    frmFooter& footer = program.form<frmFooter>();
+    footer.txtBBHT->setText(QStringLiteral("big"));
+    footer.txtBBWd->setText(QStringLiteral("about 80"));
+    footer.txtFrame->setText(QStringLiteral("main"));
+    click(footer, QStringLiteral("cmdOK"));
+    const QString backup = folder.filePath(QStringLiteral("sizes.qvb"));
+    makeAndSave(program, desktop, folder.filePath(QStringLiteral("sizes.htm")), backup);
+    {
+        QFile file(backup);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\r\n");
+    }
+
+    ScriptedDesktop screen;
+    Program again{screen};
+    again.form<frmMonth>().Show();
+    importInto(again, screen, backup);
+    EXPECT_EQ(again.form<frmMonth>().txtGrWd->text(), QStringLiteral("auto"));
+    EXPECT_EQ(again.form<frmMonth>().txtGrHt->text(), QStringLiteral("50%"));
+    EXPECT_EQ(again.form<frmFooter>().txtBBHT->text(), QStringLiteral("big"));
+    EXPECT_EQ(again.form<frmFooter>().txtBBWd->text(), QStringLiteral("about 80"));
+    EXPECT_EQ(again.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A UTF-8 backup whose pre-text was edited in an editor of another code page:
+// that line is read as Windows-1252, every other one as UTF-8.
+TEST_F(BackupImport, ALineInAnotherCodePageLeavesTheOtherLinesAsTheyAre) {
+    QStringList lines = FixtureLines();
+    lines[2] = QStringLiteral("Caf\u00E9 \U0001F600");
+    lines[106] = QStringLiteral("PRE-TEXT");
+    QByteArray bytes = Joined(lines);
+    bytes.replace("PRE-TEXT", "Caf\xE9 open, \x80 5");
+    const QString path = write(QStringLiteral("mixed.qvb"), bytes);
+    expectStart(path);
+    expectRecurOffer(MsgResult::No);
+    import();
+    EXPECT_EQ(month().txtTitle->text(), QStringLiteral("Caf\u00E9 \U0001F600"));
+    EXPECT_EQ(month().txtPre->Text(), QStringLiteral("Caf\u00E9 open, \u20AC 5"));
+    EXPECT_EQ(month().txtPost->Text(), QStringLiteral("<I><B>All meetings start at 7 pm.</B></I>"));
+}
+
+// The reader by itself: every value that can hold text has its references
+// turned back into line breaks, the month and the year included, which the
+// page cannot be made with.
+TEST(BackupReader, EveryValueThatCanHoldTextHasItsLineBreaksRestored) {
+    const auto field = [](const BackupFields& f, int n) -> QString {
+        if (n >= 10 && n <= 40) return f.dayTexts[static_cast<std::size_t>(n - 10)];
+        switch (n) {
+            case 1:
+                return f.cboMonth;
+            case 2:
+                return f.txtYear;
+            case 3:
+                return f.txtTitle;
+            case 4:
+                return f.txtBckGrnd;
+            case 5:
+                return f.txtGraphic;
+            case 107:
+                return f.txtPre;
+            case 108:
+                return f.txtPost;
+            case 109:
+                return f.txtGrWd;
+            case 110:
+                return f.txtGrHt;
+            case 111:
+                return f.footer.txtURL;
+            case 112:
+                return f.footer.txtBB;
+            case 113:
+                return f.footer.txtBBHT;
+            case 114:
+                return f.footer.txtBBWd;
+            case 115:
+                return f.footer.txtII;
+            case 116:
+                return f.footer.txtPhone;
+            case 117:
+                return f.footer.txtEMail;
+            case 118:
+                return f.footer.txtFrame;
+            default:
+                return QStringLiteral("(no such value)");
+        }
+    };
+    std::vector<int> textLines{1, 2, 3, 4, 5};
+    for (int n = 10; n <= 40; ++n) textLines.push_back(n);
+    for (int n = 107; n <= 118; ++n) textLines.push_back(n);
+    for (const int n : textLines) {
+        QStringList lines = FixtureLines();
+        lines[n - 1] = QStringLiteral("one&#13;&#10;two&#8232;three &#38;#");
+        const BackupReading reading = ReadBackupLines(lines);
+        ASSERT_TRUE(reading.fields.has_value()) << reading.problem.toStdString();
+        EXPECT_EQ(field(*reading.fields, n), QStringLiteral("one\r\ntwo\u2028three &#")) << "line " << n;
+    }
 }
 
 // The reader by itself: trimming, line breaks restored, colour lines with

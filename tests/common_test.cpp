@@ -53,6 +53,8 @@ TEST(QuotedLine, ShowsWhatCannotBeSeen) {
         {QStringLiteral("#FF0000\r"), QStringLiteral("\"#FF0000\\r\"")},
         {QStringLiteral("a\u200Bb\uFEFF\u0001"), QStringLiteral("\"aU+200BbU+FEFFU+0001\"")},
         {QStringLiteral("Spring\u2028Schedule\u3000"), QStringLiteral("\"SpringU+2028ScheduleU+3000\"")},
+        // The editor's frame marks and the other noncharacters.
+        {QStringLiteral("a\uFDD0b\uFDD1c\uFFFE"), QStringLiteral("\"aU+FDD0bU+FDD1cU+FFFE\"")},
         {QStringLiteral("Caf\u00E9 \U0001F600"), QStringLiteral("\"Caf\u00E9 \U0001F600\"")},
         {QString(), QStringLiteral("\"\"")},
         {QString(45, u'x'), QStringLiteral("\"") + QString(40, u'x') + QStringLiteral("...\"")},

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -350,6 +351,18 @@ TEST(DecodeText, Utf8WhenValidElseWindows1252) {
         {QByteArray("Caf\xe9 \x80 \x96 \x93"), QStringLiteral("Caf\u00e9 \u20ac \u2013 \u201c")},
         {QByteArray("New Year\x92s Day"), QStringLiteral("New Year\u2019s Day")},
         {QByteArray(), QString()},
+        // Each line on its own: one byte of Windows-1252 leaves the UTF-8 of
+        // the other lines as it is, whatever their line ends.
+        {QByteArray("Caf\xc3\xa9 \xf0\x9f\x98\x80\r\nCaf\xe9\nna\xc3\xafve"),
+         QStringLiteral("Caf\u00e9 \U0001F600\r\nCaf\u00e9\nna\u00efve")},
+        {QByteArray("\xef\xbb\xbfJanuary\r\n\x80 5\r\n\xef\xbb\xbf"
+                    "February"),
+         QStringLiteral("January\r\n\u20ac 5\r\n\uFEFFFebruary")},
+        // A character cut by a line feed is no UTF-8 on either side.
+        {QByteArray("a\xc3\n\xa9"
+                    "b"),
+         QStringLiteral("a\u00c3\n\u00a9"
+                        "b")},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.text) << c.bytes.toStdString();
 }
@@ -405,7 +418,8 @@ TEST(TextFiles, AFileToReadBackIsRefusedBeforeWritingWhenLargerThanTheLimit) {
 }
 
 // Only a regular file is opened; a FIFO opened for reading would wait for a
-// writer for good, and a device such as /dev/zero never ends.
+// writer for good, a device such as /dev/zero never ends, and a socket cannot
+// be opened at all (which would give another reason).
 TEST(TextFiles, OnlyARegularFileIsRead) {
     QTemporaryDir folder;
     const QString fifoPath = folder.filePath(QStringLiteral("x.qvb"));
@@ -413,14 +427,19 @@ TEST(TextFiles, OnlyARegularFileIsRead) {
     ASSERT_TRUE(fifo.made());
     const QString link = folder.filePath(QStringLiteral("link.qvb"));
     ASSERT_TRUE(QFile::link(fifoPath, link));
-    for (const QString& path : {folder.path(), fifoPath, link, QStringLiteral("/dev/zero")}) {
+    const QString socketPath = folder.filePath(QStringLiteral("socket.qvb"));
+    const SocketFile socket(socketPath);
+    ASSERT_TRUE(socket.made());
+    for (const QString& path : {folder.path(), fifoPath, link, socketPath, QStringLiteral("/dev/zero")}) {
         QStringList lines{QStringLiteral("kept")};
         QString reason;
-        EXPECT_FALSE(ReadTextLines(path, &lines, &reason)) << path.toStdString();
+        bool read = true;
+        EXPECT_FALSE(fifo.waitedIn([&] { read = ReadTextLines(path, &lines, &reason); }))
+            << "the FIFO was opened for reading";
+        EXPECT_FALSE(read) << path.toStdString();
         EXPECT_EQ(reason, QStringLiteral("it is not a regular file.")) << path.toStdString();
         EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
     }
-    EXPECT_EQ(fifo.readersReleased(), 0) << "the FIFO was opened for reading";
 
     const QString file = folder.filePath(QStringLiteral("file.qvb"));
     ASSERT_TRUE(WriteTextFile(file, QStringLiteral("a\r\nb\r\n"), nullptr));
@@ -430,6 +449,43 @@ TEST(TextFiles, OnlyARegularFileIsRead) {
     QString reason;
     EXPECT_TRUE(ReadTextLines(fileLink, &lines, &reason)) << reason.toStdString();
     EXPECT_EQ(lines, (QStringList{"a", "b"}));
+}
+
+// A name checked as a regular file may stand for a FIFO or a device by the
+// time it is opened: the read opens it without waiting and refuses what it
+// opened, reading nothing from it.
+TEST(TextFiles, WhatANameStandsForWhenOpenedIsCheckedAgain) {
+    QTemporaryDir folder;
+    const QString fifoPath = folder.filePath(QStringLiteral("x.qvb"));
+    const Fifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.made());
+    for (const QString& path : {fifoPath, folder.path(), QStringLiteral("/dev/zero")}) {
+        QByteArray bytes("kept");
+        QString reason;
+        bool read = true;
+        EXPECT_FALSE(fifo.waitedIn([&] { read = ReadRegularFile(path, &bytes, &reason); }))
+            << "the FIFO's open waited for a writer";
+        EXPECT_FALSE(read) << path.toStdString();
+        EXPECT_EQ(reason, QStringLiteral("it is not a regular file.")) << path.toStdString();
+        EXPECT_EQ(bytes, QByteArray("kept"));
+    }
+}
+
+// A file that grows while it is read, or gives more than its size says, is
+// refused as soon as it passes the limit. The files of /proc are regular files
+// of size 0 that give their text when read.
+TEST(TextFiles, AFileThatGivesMoreThanItsSizeIsRefusedAtTheLimit) {
+    const QString path = QStringLiteral("/proc/self/status");
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    ASSERT_EQ(QFileInfo(path).size(), 0);
+    QStringList lines{QStringLiteral("kept")};
+    QString reason;
+    EXPECT_FALSE(ReadTextLines(path, &lines, &reason, 64));
+    EXPECT_EQ(reason, QStringLiteral("it is larger than 64 bytes."));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
+    ASSERT_TRUE(ReadTextLines(path, &lines, &reason)) << reason.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Name:")));
 }
 
 }  // namespace

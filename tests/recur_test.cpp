@@ -1,5 +1,6 @@
 #include "support/Fifo.h"
 #include "support/Flow.h"
+#include "support/LineBreaks.h"
 #include "support/Painted.h"
 #include "support/Prompts.h"
 
@@ -89,14 +90,35 @@ TEST(RecurFile, WhatIsWrittenComesBackTrimmed) {
     EXPECT_EQ(*reading.fields, expected);
 }
 
-TEST(RecurFile, LinesAfterThe54thAreNotReadAndTheLastTrueOfAGroupIsSelected) {
+TEST(RecurFile, BlankLinesAfterThe54thAreNotReadAndTheLastTrueOfAGroupIsSelected) {
     QStringList lines = SplitLines(CreationFile());
     lines[3 - 1] = QStringLiteral("True");
     lines[6 - 1] = QStringLiteral(" true ");
-    lines << QStringLiteral("anything") << QStringLiteral("2");
+    lines << QString() << QStringLiteral("  \t ");
     const RecurReading reading = ReadRecurLines(lines);
     ASSERT_TRUE(reading.fields) << reading.problem.toStdString();
     EXPECT_EQ(reading.fields->weekly[0].weekday, 3);
+}
+
+// The date boxes and the texts take anything typed, and an editor may add
+// blank lines at the end: a file that Save wrote is read whatever it holds.
+TEST(RecurFile, AFileSaveWroteIsReadWithOrWithoutBlankLinesAdded) {
+    RecurSettings s = Sample();
+    s.monthly[0] = {QStringLiteral("15th"), QStringLiteral("Dues")};
+    s.monthly[1] = {QStringLiteral("next Tuesday"), QStringLiteral("1")};
+    s.monthly[3] = {QStringLiteral("True"), QString()};
+    s.weekly[2].text = QStringLiteral("0");
+    RecurSettings expected = s;
+    expected.dailyText = QStringLiteral("Stand-up");
+    expected.weekly[1].text = QStringLiteral("Swimming");
+    expected.monthly[2].date = QStringLiteral("5");
+    expected.monthly[4].text = QStringLiteral("Backup");
+    for (const QStringList& added :
+         {QStringList(), QStringList{QString()}, QStringList{QString(), QStringLiteral(" ")}}) {
+        const RecurReading reading = ReadRecurLines(SplitLines(RecurFileText(s)) + added);
+        ASSERT_TRUE(reading.fields) << reading.problem.toStdString();
+        EXPECT_EQ(*reading.fields, expected);
+    }
 }
 
 TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
@@ -109,9 +131,11 @@ TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
         QStringList lines;
         QString problem;
     } cases[] = {
-        {{}, QStringLiteral("it has 0 lines, not 54.")},
-        {{QStringLiteral("1")}, QStringLiteral("it has 1 line, not 54.")},
-        {SplitLines(CreationFile()).mid(0, 53), QStringLiteral("it has 53 lines, not 54.")},
+        {{}, QStringLiteral("it is empty.")},
+        {{QStringLiteral("1")},
+         QStringLiteral("it has 1 line where 54 are expected, so it may have been cut short.")},
+        {SplitLines(CreationFile()).mid(0, 53),
+         QStringLiteral("it has 53 lines where 54 are expected, so it may have been cut short.")},
         {edited(1, QStringLiteral("2")), QStringLiteral("line 1 should hold 0 or 1, but holds \"2\".")},
         {edited(9, QStringLiteral("yes")),
          QStringLiteral("line 9 should hold True or False, but holds \"yes\".")},
@@ -131,9 +155,11 @@ TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
          QStringLiteral(
              "line 3 should hold True or False, but holds \"the dog\": a value seems to be written over "
              "several lines.")},
+        // A monthly text over two lines moves the last text to line 55.
         {[] {
              QStringList lines = SplitLines(CreationFile());
              lines[45] = QStringLiteral("Rent due");
+             lines[53] = QStringLiteral("Dues");
              lines.insert(46, QStringLiteral("pay landlord"));
              lines[47] = QStringLiteral("20");
              return lines;
@@ -141,6 +167,18 @@ TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
          QStringLiteral(
              "line 47 should hold the date of monthly event 2 (a number or nothing), but holds \"pay "
              "landlord\": a value seems to be written over several lines.")},
+        // The same with dates that begin with numbers: the line after the
+        // 54th tells.
+        {[] {
+             QStringList lines = SplitLines(CreationFile());
+             lines[45] = QStringLiteral("Rent due");
+             lines[53] = QStringLiteral("Dues");
+             lines.insert(46, QStringLiteral("2nd floor"));
+             return lines;
+         }(),
+         QStringLiteral(
+             "it has 55 lines where 54 are expected, and line 55 holds \"Dues\": a value seems to be "
+             "written over several lines.")},
     };
     for (const auto& c : cases) {
         const RecurReading reading = ReadRecurLines(c.lines);
@@ -200,8 +238,33 @@ TEST(RecurPlacing, TheDayAMonthlyDateBoxNames) {
     const struct {
         const char* text;
         std::optional<int> day;
-    } cases[] = {{" 5", 5},  {"5", 5}, {"5.9", 5},  {"31", 31}, {" 1", 1},   {"0", {}},    {"32", {}},
-                 {"-3", {}}, {"", {}}, {"abc", {}}, {"5th", 5}, {"0.5", {}}, {"31.99", 31}};
+    } cases[] = {{" 5", 5},
+                 {"5", 5},
+                 {"5.9", 5},
+                 {"31", 31},
+                 {" 1", 1},
+                 {"0", {}},
+                 {"32", {}},
+                 {"-3", {}},
+                 {"", {}},
+                 {"abc", {}},
+                 {"5th", 5},
+                 {"0.5", {}},
+                 {"31.99", 31},
+                 // The whole part is taken from the digits: a number just
+                 // below a whole one stays below it.
+                 {"4.99999999999999999", 4},
+                 {"30.999999999999999999", 30},
+                 {"31.99999999999999999", 31},
+                 {"0.99999999999999999999", {}},
+                 {"00000000000000000000000000017", 17},
+                 {"5.", 5},
+                 {".5", {}},
+                 {"+7", 7},
+                 {"-0.5", {}},
+                 {"1e1", 1},
+                 {"\t5", {}},
+                 {"99999999999999999999", {}}};
     for (const auto& c : cases) EXPECT_EQ(MonthlyEventDay(QString::fromLatin1(c.text)), c.day) << c.text;
 }
 
@@ -483,18 +546,50 @@ TEST_F(RecurWindow, CancelledDialogsChangeNothing) {
 }
 
 TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged) {
+    // A recurring-events file saved again by an editor as UTF-16.
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : CreationFile()) {
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+        utf16 += static_cast<char>(c.unicode() >> 8);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"short.rec", QByteArrayLiteral("1\r\nWalk\r\nTrue\r\n"),
+         QStringLiteral("it has 3 lines where 54 are expected, so it may have been cut short.")},
+        {"march.qvb", fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.qvb")),
+         QStringLiteral(
+             "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
+        {"march-old.qvb",
+         (SplitLines(
+              QString::fromUtf8(fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.qvb"))))
+              .mid(0, 108)
+              .join(QStringLiteral("\r\n")) +
+          QStringLiteral("\r\n"))
+             .toUtf8(),
+         QStringLiteral(
+             "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
+        {"utf-16.rec", utf16,
+         QStringLiteral("it is a UTF-16 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
+    };
     frmRecur& recur = open();
     fill(recur);
-    const QString path = write(QStringLiteral("short.rec"), QByteArrayLiteral("1\r\nWalk\r\nTrue\r\n"));
-    desktop.expectOpen(path);
-    desktop.expectMessage(
-        QStringLiteral("The file %1 is not a Kalivo recurring events file: it has 3 lines, not 54.\r\n"
-                       "Nothing has been imported.")
-            .arg(path),
-        MsgIcon::Exclamation);
-    click(recur, QStringLiteral("cmdImport"));
-    EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
-    EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        desktop.expectOpen(path);
+        desktop.expectMessage(
+            QStringLiteral(
+                "The file %1 is not a Kalivo recurring events file: %2\r\nNothing has been imported.")
+                .arg(path, c.problem),
+            MsgIcon::Exclamation);
+        click(recur, QStringLiteral("cmdImport"));
+        desktop.verifyDone();
+        EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
+        EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
+    }
 }
 
 // The date lists go on from the day their text names, typed or imported.
@@ -589,13 +684,125 @@ TEST_F(RecurWindow, TextsWithLineBreaksComeBackTheSameInAFreshRun) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Every text of the window, the five dates included, gets a line break of one
+// kind (or the literal text of a reference) between two words of its own:
+// Save writes each on its line, Import in a fresh run puts every control back,
+// and Save writes the same bytes again.
+TEST_F(RecurWindow, EveryTextWithALineBreakOfEachKindComesBackTheSameInAFreshRun) {
+    int round = 0;
+    for (const LineBreakKind& kind : LineBreakKinds()) {
+        SCOPED_TRACE(kind.name);
+        ++round;
+        const auto typed = [&kind](int n) {
+            return QStringLiteral("v%1").arg(n) + kind.typed + QStringLiteral("e");
+        };
+        const auto held = [&kind](int n) {
+            return QStringLiteral("v%1").arg(n) + kind.inLineBox + QStringLiteral("e");
+        };
+        const QString path = folder.filePath(QStringLiteral("%1.rec").arg(round));
+        {
+            ScriptedDesktop screen;
+            Program run{screen};
+            frmRecur& recur = run.form<frmRecur>();
+            recur.chkDay->setChecked(true);
+            recur.txtRecDay->setText(typed(2));
+            recur.RD[0][1]->setChecked(true);
+            for (const int week : {0, 2, 4}) recur.chkR[0][static_cast<std::size_t>(week)]->setChecked(true);
+            recur.txtWkR1[0]->setText(typed(16));
+            recur.RD[1][6]->setChecked(true);
+            recur.chkRAll[1]->setChecked(true);
+            recur.txtWkR1[1]->setText(typed(30));
+            recur.chkR[2][1]->setChecked(true);
+            recur.txtWkR1[2]->setText(typed(44));
+            for (int event = 0; event < 5; ++event) {
+                recur.cboRME[static_cast<std::size_t>(event)]->setCurrentText(typed(45 + 2 * event));
+                recur.txtREM[static_cast<std::size_t>(event)]->setText(typed(46 + 2 * event));
+            }
+            screen.expectSave(path);
+            click(recur, QStringLiteral("cmdSave"));
+            screen.verifyDone();
+        }
+        const QByteArray saved = fileBytes(path);
+        QStringList expected{QStringLiteral("1"), QString()};
+        const auto weekly = [&expected](int weekday, std::array<int, 6> boxes) {
+            for (int i = 0; i < 7; ++i)
+                expected << (i == weekday ? QStringLiteral("True") : QStringLiteral("False"));
+            for (const int ticked : boxes) expected << QString::number(ticked);
+            expected << QString();
+        };
+        weekly(1, {1, 0, 1, 0, 1, 0});
+        weekly(6, {0, 0, 0, 0, 0, 1});
+        weekly(-1, {0, 1, 0, 0, 0, 0});
+        for (int i = 0; i < 10; ++i) expected << QString();
+        for (const int n : {2, 16, 30, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54})
+            expected[n - 1] = QStringLiteral("v%1").arg(n) + kind.writtenFromLineBox + QStringLiteral("e");
+        ASSERT_EQ(expected.size(), 54);
+        EXPECT_EQ(QString::fromUtf8(saved), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+        ScriptedDesktop screen;
+        Program again{screen};
+        frmRecur& recur = again.form<frmRecur>();
+        screen.expectOpen(path);
+        screen.expectMessage(QStringLiteral("Apply these events for June 1998?"), MsgIcon::None,
+                             MsgButtons::YesNo, MsgResult::No, QStringLiteral("Apply Events?"));
+        click(recur, QStringLiteral("cmdImport"));
+        RecurSettings settings;
+        settings.daily = true;
+        settings.dailyText = held(2);
+        settings.weekly[0] = {1, {true, false, true, false, true}, false, held(16)};
+        settings.weekly[1] = {6, {}, true, held(30)};
+        settings.weekly[2] = {WeeklyRecur::NoWeekday, {false, true, false, false, false}, false, held(44)};
+        for (int event = 0; event < 5; ++event)
+            settings.monthly[static_cast<std::size_t>(event)] = {held(45 + 2 * event), held(46 + 2 * event)};
+        EXPECT_EQ(recur.Settings(), settings);
+        for (int event = 0; event < 3; ++event)
+            for (int i = 0; i < 7; ++i)
+                EXPECT_EQ(recur.RD[static_cast<std::size_t>(event)][static_cast<std::size_t>(i)]->isChecked(),
+                          settings.weekly[static_cast<std::size_t>(event)].weekday == i)
+                    << "weekly event " << event + 1 << ", button " << i;
+        const QString pathAgain = folder.filePath(QStringLiteral("%1-again.rec").arg(round));
+        screen.expectSave(pathAgain);
+        click(recur, QStringLiteral("cmdSave"));
+        screen.verifyDone();
+        EXPECT_EQ(fileBytes(pathAgain), saved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A date typed as "15th", which Apply takes for the 15th, saved, and a blank
+// line added at the end by an editor: the file is the window's own and is
+// imported, and Apply places the event on the 15th.
+TEST_F(RecurWindow, AFileSavedWithATypedDateAndABlankLineAddedIsImported) {
+    frmRecur& recur = open();
+    recur.cboRME[0]->setCurrentText(QStringLiteral("15th"));
+    recur.txtREM[0]->setText(QStringLiteral("Dues"));
+    const QString path = folder.filePath(QStringLiteral("dues.rec"));
+    desktop.expectSave(path);
+    click(recur, QStringLiteral("cmdSave"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\r\n");
+    }
+    desktop.expectMessage(ClearQuestion, MsgIcon::None, MsgButtons::YesNo, MsgResult::Yes,
+                          QStringLiteral("Clear Events?"));
+    click(recur, QStringLiteral("cmdClear"));
+    desktop.expectOpen(path);
+    expectApply(QStringLiteral("February 2024"), MsgResult::Yes);
+    click(recur, QStringLiteral("cmdImport"));
+    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("15th"));
+    EXPECT_EQ(box(15), QStringLiteral("Dues<BR>"));
+}
+
 // A file of an earlier version that wrote a pasted text over two lines: read
 // by position, the text's second line would become the next event's date and
-// that date its text. Nothing is taken from it.
+// that date its text, and the last text stands on line 55. Nothing is taken
+// from it.
 TEST_F(RecurWindow, AnEarlierFileWithATextOverTwoLinesIsRefusedWithEveryControlUnchanged) {
     QStringList lines = SplitLines(RecurFileText(RecurSettings{}));
     lines[45 - 1] = QStringLiteral("1");
     lines[46 - 1] = QStringLiteral("Rent due");
+    lines[54 - 1] = QStringLiteral("Dues");
     lines.insert(46, QStringLiteral("pay landlord"));
     lines[48 - 1] = QStringLiteral("20");
     lines[49 - 1] = QStringLiteral("Party");
@@ -618,23 +825,28 @@ TEST_F(RecurWindow, AnEarlierFileWithATextOverTwoLinesIsRefusedWithEveryControlU
     EXPECT_EQ(box(14), QStringLiteral("Valentine's Day")) << "Apply is not run";
 }
 
-TEST_F(RecurWindow, AFifoOrAFolderIsNotReadAndChangesNothing) {
-    const Fifo fifo(folder.filePath(QStringLiteral("x.rec")));
+TEST_F(RecurWindow, AFifoASocketOrAFolderIsNotReadAndChangesNothing) {
+    const QString fifoPath = folder.filePath(QStringLiteral("x.rec"));
+    const Fifo fifo(fifoPath);
     ASSERT_TRUE(fifo.made());
+    const QString socketPath = folder.filePath(QStringLiteral("socket.rec"));
+    const SocketFile socket(socketPath);
+    ASSERT_TRUE(socket.made());
     const QString folderPath = folder.filePath(QStringLiteral("events.rec"));
     ASSERT_TRUE(QDir().mkdir(folderPath));
     frmRecur& recur = open();
     fill(recur);
-    for (const QString& path : {folder.filePath(QStringLiteral("x.rec")), folderPath}) {
+    for (const QString& path : {fifoPath, socketPath, folderPath}) {
+        SCOPED_TRACE(path.toStdString());
         desktop.expectOpen(path);
         desktop.expectMessage(
             QStringLiteral("The file %1 could not be read: it is not a regular file.").arg(path),
             MsgIcon::Exclamation);
-        click(recur, QStringLiteral("cmdImport"));
+        EXPECT_FALSE(fifo.waitedIn([&] { click(recur, QStringLiteral("cmdImport")); }))
+            << "the FIFO was opened for reading";
         desktop.verifyDone();
         EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
     }
-    EXPECT_EQ(fifo.readersReleased(), 0) << "the FIFO was opened for reading";
 }
 
 // The backup import's offer: the events land on the backup's month (March

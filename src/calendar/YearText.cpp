@@ -6,10 +6,6 @@ namespace kalivo {
 
 namespace {
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // A string of decimal digits plus one, with its carry.
 std::string incremented(std::string digits) {
     for (std::size_t i = digits.size(); i-- > 0;) {
@@ -38,34 +34,7 @@ std::string decremented(std::string digits) {
 }  // namespace
 
 std::optional<DecimalNumber> YearNumber(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ') ++begin;
-    while (end > begin && text.at(end - 1) == u' ') --end;
-
-    // Checked here rather than left to a number parser, which would also take
-    // exponents, hexadecimal, "inf", locale digits or group separators.
-    qsizetype i = begin;
-    bool minus = false;
-    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) minus = text.at(i++) == u'-';
-    std::string whole;
-    while (i < end && isAsciiDigit(text.at(i))) whole += static_cast<char>(text.at(i++).unicode());
-    if (whole.empty()) return std::nullopt;
-    std::string fraction;
-    if (i < end && text.at(i) == u'.') {
-        ++i;
-        while (i < end && isAsciiDigit(text.at(i))) fraction += static_cast<char>(text.at(i++).unicode());
-        if (fraction.empty()) return std::nullopt;
-    }
-    if (i != end) return std::nullopt;
-
-    DecimalNumber number;
-    const std::size_t firstDigit = whole.find_first_not_of('0');
-    if (firstDigit != std::string::npos) number.whole = whole.substr(firstDigit);
-    const std::size_t lastDigit = fraction.find_last_not_of('0');
-    if (lastDigit != std::string::npos) number.fraction = fraction.substr(0, lastDigit + 1);
-    number.negative = minus && !(number.whole == "0" && number.fraction.empty());
-    return number;
+    return NumberText(text);
 }
 
 std::optional<std::int16_t> RoundYear(const DecimalNumber& number) {

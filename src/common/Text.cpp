@@ -108,11 +108,6 @@ QString QuotedLine(const QString& line) {
     return QStringLiteral("\"") + shown + QStringLiteral("\"");
 }
 
-QString LineCountText(qsizetype count) {
-    const QString noun = count == 1 ? QStringLiteral("line") : QStringLiteral("lines");
-    return QStringLiteral("%1 %2").arg(count).arg(noun);
-}
-
 QString encodeLineBreaks(const QString& value) {
     if (!holdsLineBreak(value)) return value;
     QString result;

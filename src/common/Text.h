@@ -53,13 +53,6 @@ void ReserveForAppends(QString& page, qsizetype expected);
 // so the user sees why a line that looks right was refused.
 QString QuotedLine(const QString& line);
 
-// A number of a file's lines as a message gives it: "1 line", "54 lines".
-QString LineCountText(qsizetype count);
-
-// Why the backup and recurring-events readers refuse a file whose values stand
-// on the wrong lines: an earlier version wrote one of them over several lines.
-inline const QString SpilledValueProblem = QStringLiteral("a value seems to be written over several lines.");
-
 // The backup and recurring-events files hold one value per line. A value is
 // written with encodeLineBreaks so that it cannot end its line early: every
 // character that the readers or Qt's editors take for a line end becomes a

@@ -17,8 +17,9 @@ inline constexpr int BackupLineCount = 118;
 inline constexpr int OldBackupLineCount = 108;
 
 // The values of a backup file as the import writes them into the month window
-// and its editors: trimmed where the import trims, every value with its line
-// breaks restored (decodeLineBreaks), the colour lines as they stand.
+// and its editors: trimmed where the import trims, every value that can hold
+// text with its line breaks restored (decodeLineBreaks), the colour lines as
+// they stand.
 struct BackupFields {
     QString cboMonth;
     QString txtYear;
@@ -50,13 +51,21 @@ struct BackupReading {
     QString problem;
 };
 
-// Checks the whole file before anything is taken from it: 108 lines, or 118
-// and more; every colour line 41 to 106 "#" and six hexadecimal digits, blanks
-// around them allowed, since the colour boxes are written to the file as they
-// stand. A file of 109 to 117 lines, or of more than 118 whose size lines (109,
-// 110, 113, 114) are not empty or a number, is one whose values an earlier
-// version wrote over several lines, so that every later value stands lower
-// down; it is refused. Otherwise what follows line 118 is not read.
+// Checks the whole file before anything is taken from it. A file of the
+// current layout has 118 lines, one of version 2.5 and earlier 108; blank
+// lines after them are not read, and the values of lines 109 to 118 of a file
+// that has them count even when blank. Lines 6 to 9 and 41 to 106 must be
+// colours, "#" and six hexadecimal digits, blanks around them allowed, since
+// the colour boxes are written as they stand and hold nothing else. Refused:
+// a file of fewer than 108 lines, or of 109 to 117 with a line after the 108th
+// that is not blank (cut short, or an older file whose pre-text or post-text
+// was written over several lines), and a file with a line after the 118th that
+// is not blank, which Kalivo never writes: an earlier version wrote a value
+// over several lines and so moved every later value down. The problem names a
+// UTF-16 file, or a recurring-events file chosen instead, as what it is.
 BackupReading ReadBackupLines(const QStringList& lines);
+
+// Whether the lines are those of a backup file that ReadBackupLines takes.
+bool IsBackupFile(const QStringList& lines);
 
 }  // namespace kalivo

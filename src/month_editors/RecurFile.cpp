@@ -1,6 +1,11 @@
 #include "month_editors/RecurFile.h"
 
+#include "common/FileLines.h"
 #include "common/Text.h"
+#include "month/BackupImport.h"
+#include "platform/TextFile.h"
+
+#include <utility>
 
 namespace kalivo {
 
@@ -16,26 +21,6 @@ QString CheckLine(bool ticked) {
 
 QString OptionLine(bool selected) {
     return selected ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// A date box's text as Save writes it: nothing, or a number such as "5" or
-// "5.9". Only checked in a file of more than 54 lines, where it tells a file
-// with lines added after its end from one whose values were written over
-// several lines by an earlier version and so stand one line down or more.
-bool IsDateLine(const QString& text) {
-    if (text.isEmpty()) return true;
-    qsizetype i = 0;
-    const auto digits = [&text, &i] {
-        const qsizetype start = i;
-        while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') ++i;
-        return i > start;
-    };
-    if (!digits()) return false;
-    if (i < text.size() && text.at(i) == u'.') {
-        ++i;
-        if (!digits()) return false;
-    }
-    return i == text.size();
 }
 
 }  // namespace
@@ -58,24 +43,31 @@ QString RecurFileText(const RecurSettings& settings) {
     return text;
 }
 
-RecurReading ReadRecurLines(const QStringList& lines) {
+namespace {
+
+// The settings the lines hold, or why they are no recurring-events file.
+RecurReading CheckRecurLines(const QStringList& lines) {
     RecurReading reading;
     const qsizetype count = lines.size();
     if (count < RecurLineCount) {
-        reading.problem = QStringLiteral("it has %1, not %2.").arg(LineCountText(count)).arg(RecurLineCount);
+        reading.problem = ShortFileProblem(count, QString::number(RecurLineCount));
         return reading;
     }
-    // Lines past the 54th are either added after the end, and not read, or
-    // what an earlier version left when it wrote a value over several lines.
-    const bool longer = count > RecurLineCount;
+    // Kalivo writes 54 lines and no more, so a line after them that is not
+    // blank is what an earlier version left when it wrote a value over several
+    // lines; blank lines there are what an editor added and are not read.
+    const qsizetype nonBlank = NonBlankLineAfter(lines, RecurLineCount);
+    const bool shifted = nonBlank != 0;
     const auto line = [&lines](int n) { return trimBlanks(lines[n - 1]); };
     const auto text = [&line](int n) { return decodeLineBreaks(line(n)); };
+    // A line out of place in a file longer than the layout points at values
+    // that moved down.
+    const bool longer = count > RecurLineCount;
     const auto fail = [&reading, &lines, longer](int n, const QString& expected) {
-        reading.problem = QStringLiteral("line %1 should hold %2, but holds %3")
-                              .arg(n)
-                              .arg(expected, QuotedLine(lines[n - 1])) +
-                          (longer ? QStringLiteral(": ") + SpilledValueProblem : QStringLiteral("."));
+        reading.problem = LineProblem(n, expected, lines[n - 1], longer);
     };
+    // The check boxes and the weekday buttons are always written as these
+    // words, whatever was typed anywhere.
     std::optional<bool> value;
     const auto check = [&](int n) {
         const QString v = line(n);
@@ -111,18 +103,43 @@ RecurReading ReadRecurLines(const QStringList& lines) {
         weekly.all = *value;
         weekly.text = text(first + 13);
     }
-    for (int event = 0; event < 5; ++event) {
-        MonthlyRecur& monthly = s.monthly[static_cast<std::size_t>(event)];
-        const int dateLine = FirstMonthlyLine + 2 * event;
-        if (longer && !IsDateLine(line(dateLine))) {
+    // A date box takes any text, so a date line only shows where a value
+    // moved in a file already known to be shifted.
+    if (shifted) {
+        for (int event = 0; event < 5; ++event) {
+            const int dateLine = FirstMonthlyLine + 2 * event;
+            if (IsNumberOrNothing(lines[dateLine - 1])) continue;
             fail(dateLine,
                  QStringLiteral("the date of monthly event %1 (a number or nothing)").arg(event + 1));
             return reading;
         }
+        reading.problem = LongFileProblem(lines, RecurLineCount, nonBlank);
+        return reading;
+    }
+    for (int event = 0; event < 5; ++event) {
+        MonthlyRecur& monthly = s.monthly[static_cast<std::size_t>(event)];
+        const int dateLine = FirstMonthlyLine + 2 * event;
         monthly.date = text(dateLine);
         monthly.text = text(dateLine + 1);
     }
     reading.fields = std::move(s);
+    return reading;
+}
+
+}  // namespace
+
+bool IsRecurFile(const QStringList& lines) {
+    return CheckRecurLines(lines).fields.has_value();
+}
+
+RecurReading ReadRecurLines(const QStringList& lines) {
+    RecurReading reading = CheckRecurLines(lines);
+    if (reading.fields) return reading;
+    if (LooksLikeUtf16(lines))
+        reading.problem = Utf16Problem;
+    else if (IsBackupFile(lines))
+        reading.problem = QStringLiteral(
+            "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.");
     return reading;
 }
 

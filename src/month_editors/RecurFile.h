@@ -57,13 +57,17 @@ struct RecurReading {
 
 // Checks the whole file before anything is taken from it: at least 54 lines,
 // every check-box line "0" or "1" and every weekday line "True" or "False"
-// (letter case and blanks around them aside). In a file of more than 54 lines
-// the date lines must also be empty or a number: the lines after the 54th are
-// then not read, unless the file looks like one whose values an earlier
-// version wrote over several lines, which is refused. A "True" selects its
-// button and so unselects the others of its group, so the last "True" of a
-// group is the one selected. Texts come back trimmed, their line breaks
-// restored.
+// (letter case and blanks around them aside), which Save always writes there.
+// Blank lines after the 54th are not read; a line there that is not blank,
+// which Kalivo never writes, marks a file whose values an earlier version
+// wrote over several lines, so that they stand lower down: it is refused. A
+// "True" selects its button and so unselects the others of its group, so the
+// last "True" of a group is the one selected. Texts and dates come back
+// trimmed, their line breaks restored. The problem names a UTF-16 file, or a
+// backup file chosen instead, as what it is.
 RecurReading ReadRecurLines(const QStringList& lines);
+
+// Whether the lines are those of a recurring-events file that ReadRecurLines takes.
+bool IsRecurFile(const QStringList& lines);
 
 }  // namespace kalivo

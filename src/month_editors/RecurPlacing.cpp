@@ -1,9 +1,8 @@
 #include "month_editors/RecurPlacing.h"
 
+#include "common/DecimalNumber.h"
 #include "common/Text.h"
 #include "month_editors/DayEvents.h"
-
-#include <cmath>
 
 namespace kalivo {
 
@@ -32,26 +31,9 @@ void PlaceWeeklyEvents(const RecurSettings& settings, int firstDay, int monthDay
 }
 
 std::optional<int> MonthlyEventDay(const QString& dateText) {
-    const QString text = trimBlanks(dateText);
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == u'+' || text[end] == u'-')) ++end;
-    const qsizetype digitsStart = end;
-    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128) ++end;
-    bool whole = end > digitsStart;
-    if (end < text.size() && text[end] == u'.') {
-        const qsizetype fractionStart = ++end;
-        while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128) ++end;
-        whole = whole || end > fractionStart;
-    }
-    if (!whole) return std::nullopt;
-    bool ok = false;
-    QString number = text.left(end);
-    if (number.endsWith(u'.')) number.chop(1);
-    const double value = number.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    const double day = std::floor(value);
-    if (day < 1 || day > 31) return std::nullopt;
-    return static_cast<int>(day);
+    const std::optional<NumberAtStart> date = LeadingNumber(dateText);
+    if (!date) return std::nullopt;
+    return WholePartWithin(date->number, 1, 31);
 }
 
 void PlaceMonthlyEvents(const RecurSettings& settings, RecurDayTexts& entries) {

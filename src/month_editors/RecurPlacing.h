@@ -26,9 +26,10 @@ void PlaceDailyEvent(const RecurSettings& settings, RecurDayTexts& entries);
 // a weekday places nothing.
 void PlaceWeeklyEvents(const RecurSettings& settings, int firstDay, int monthDays, RecurDayTexts& entries);
 
-// The day a monthly date box names: the whole part of the number its text
-// begins with (" 5" and "5.9" give 5), nothing when the text holds no number
-// or the day lies outside 1..31.
+// The day a monthly date box names: the whole part, rounded down, of the
+// number its text begins with (LeadingNumber: " 5", "5.9" and "5th" give 5,
+// "4.99999999999999999" 4), nothing when the text begins with no number or
+// the day lies outside 1..31.
 std::optional<int> MonthlyEventDay(const QString& dateText);
 
 // The five monthly events with a date and a text (both untrimmed not empty)

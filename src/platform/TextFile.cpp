@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,64 +122,98 @@ QString DecodeCp1252(QByteArrayView bytes) {
 }
 
 QString DecodeText(QByteArrayView bytes) {
-    QByteArrayView view = bytes;
-    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
-    // One byte-order mark is skipped here; the decoder must not skip a second.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError()) return text;
-    return DecodeCp1252(bytes);
+    QByteArrayView rest = bytes;
+    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    QString text;
+    text.reserve(rest.size());
+    // Line by line, so that one byte of another code page in one line leaves
+    // the others as they are. A line feed is the same byte in both.
+    while (!rest.isEmpty()) {
+        const auto* feed =
+            static_cast<const char*>(std::memchr(rest.data(), '\n', static_cast<size_t>(rest.size())));
+        const qsizetype length = feed ? feed - rest.data() + 1 : rest.size();
+        const QByteArrayView line = rest.first(length);
+        // The mark at the start of the file is skipped above; one in a line
+        // belongs to its text.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString decoded = utf8.decode(line);
+        text += utf8.hasError() ? DecodeCp1252(line) : decoded;
+        rest = rest.sliced(length);
+    }
+    return text;
+}
+
+bool LooksLikeUtf16(const QStringList& lines) {
+    if (lines.isEmpty()) return false;
+    const QString& first = lines.first();
+    return first.startsWith(u"\u00FF\u00FE") || first.startsWith(u"\u00FE\u00FF") || first.contains(QChar(0));
 }
 
 QStringList SplitLines(const QString& text) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty() && (text.isEmpty() || text.endsWith(u'\n'))) lines.removeLast();
+    if (!lines.isEmpty() && lines.last().isEmpty() && (text.isEmpty() || text.endsWith(u'\n')))
+        lines.removeLast();
     return lines;
 }
 
-bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit) {
-    const auto fail = [reason](const QString& why) {
-        if (reason) *reason = why;
-        return false;
-    };
-    const QString notRegular = QStringLiteral("it is not a regular file.");
-    // Opening a FIFO for reading waits until someone writes to it, and a
-    // device may never end: only a regular file is opened at all.
-    if (const QFileInfo info(path); info.exists() && !info.isFile()) return fail(notRegular);
-    // The name may stand for something else by the time it is opened, so it
-    // is opened without waiting and what was opened is checked again.
+namespace {
+
+const QString NotRegular = QStringLiteral("it is not a regular file.");
+
+bool Fail(QString* reason, const QString& why) {
+    if (reason) *reason = why;
+    return false;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit) {
+    // Opened without waiting, in case the name stands for a FIFO by now, and
+    // what was opened is checked before anything is read from it.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fail(qt_error_string(errno));
-    QByteArray bytes;
+    if (fd < 0) return Fail(reason, qt_error_string(errno));
+    QByteArray read;
     QString problem;
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         problem = qt_error_string(errno);
     } else if (!S_ISREG(status.st_mode)) {
-        problem = notRegular;
+        problem = NotRegular;
     } else if (status.st_size > limit) {
         problem = LargerThan(limit);
     } else {
-        bytes.reserve(static_cast<qsizetype>(status.st_size));
+        read.reserve(static_cast<qsizetype>(status.st_size));
         char buffer[16 * 1024];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) problem = qt_error_string(errno);
             if (got <= 0) break;
-            bytes.append(buffer, got);
-            // The file may have grown since it was measured.
-            if (bytes.size() > limit) {
+            read.append(buffer, got);
+            // The file may have grown since it was measured, and some files,
+            // such as those of /proc, give more than their size says.
+            if (read.size() > limit) {
                 problem = LargerThan(limit);
                 break;
             }
         }
     }
     ::close(fd);
-    if (!problem.isEmpty()) return fail(problem);
+    if (!problem.isEmpty()) return Fail(reason, problem);
+    *bytes = std::move(read);
+    return true;
+}
+
+bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit) {
+    // Opening a FIFO for reading waits until someone writes to it, opening a
+    // device may set it going, and a socket cannot be opened at all: only a
+    // regular file is opened.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return Fail(reason, NotRegular);
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes, reason, limit)) return false;
     *lines = SplitLines(DecodeText(bytes));
     return true;
 }

@@ -26,9 +26,15 @@ bool WriteTextFileToReadBack(const QString& path, const QString& text, QString* 
                              qint64 limit = MaxReadBytes);
 
 // The bytes of a text file written by this program or an earlier version of
-// it: UTF-8 when the bytes are valid UTF-8 (a byte-order mark is skipped), else
-// Windows-1252.
+// it, decoded line by line: a line (up to and with its line feed) that is valid
+// UTF-8 as UTF-8, any other as Windows-1252, so that one stray byte changes
+// only its own line. A UTF-8 byte-order mark at the start is skipped.
 QString DecodeText(QByteArrayView bytes);
+
+// Whether lines decoded by DecodeText came from a UTF-16 file, which it does
+// not decode: the first line begins with a UTF-16 byte-order mark (read as
+// "\u00FF\u00FE" or "\u00FE\u00FF") or holds the zero bytes of its characters.
+bool LooksLikeUtf16(const QStringList& lines);
 
 // Windows-1252, the code page of the program's earlier Windows versions.
 QString DecodeCp1252(QByteArrayView bytes);
@@ -42,5 +48,11 @@ QStringList SplitLines(const QString& text);
 // for reading, so that a read can never wait for a writer. On failure returns
 // false and sets the reason, a phrase that completes "could not be read: ".
 bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit = MaxReadBytes);
+
+// The reading step of ReadTextLines once the name has been checked: opens it
+// without waiting and takes its bytes only when what was opened is a regular
+// file, stopping as soon as it gives more than `limit` bytes. By itself it
+// still refuses what the name may have become since it was checked.
+bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit = MaxReadBytes);
 
 }  // namespace kalivo
