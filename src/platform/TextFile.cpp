@@ -161,10 +161,8 @@ QStringList SplitLines(const QString& text) {
 
 namespace {
 
-const QString NotRegular = QStringLiteral("it is not a regular file.");
-
 bool Fail(QString* reason, const QString& why) {
-    if (reason) *reason = why;
+    if (reason) *reason = AsReason(why);
     return false;
 }
 
