@@ -691,9 +691,6 @@ TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshR
     for (const LineBreakKind& kind : LineBreakKinds()) {
         SCOPED_TRACE(kind.name);
         ++round;
-        const auto typed = [&kind](int n) {
-            return QStringLiteral("v%1").arg(n) + kind.typed + QStringLiteral("e");
-        };
         const QString backup = folder.filePath(QStringLiteral("%1.qvb").arg(round));
         const QString backupAgain = folder.filePath(QStringLiteral("%1-again.qvb").arg(round));
         {
@@ -704,7 +701,7 @@ TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshR
             window.cboMonth->setCurrentText(QStringLiteral("March"));
             window.txtYear->setText(QStringLiteral("2024"));
             click(window, QStringLiteral("cmdFooter"));
-            for (const TextValue& value : values) value.set(run, typed(value.line));
+            for (const TextValue& value : values) value.set(run, ValueOfLine(value.line, kind.typed));
             click(run.form<frmFooter>(), QStringLiteral("cmdOK"));
             frmColor& colors = run.form<frmColor>();
             for (int slot = 0; slot < ColorSlotCount; ++slot) {
@@ -730,10 +727,9 @@ TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshR
             EXPECT_EQ(lines[73 + slot], BackColor(slot)) << "line " << 74 + slot;
         }
         for (const TextValue& value : values)
-            EXPECT_EQ(lines[value.line - 1],
-                      QStringLiteral("v%1").arg(value.line) +
-                          (value.multiLine ? kind.writtenFromTextBox : kind.writtenFromLineBox) +
-                          QStringLiteral("e"))
+            EXPECT_EQ(
+                lines[value.line - 1],
+                ValueOfLine(value.line, value.multiLine ? kind.writtenFromTextBox : kind.writtenFromLineBox))
                 << "line " << value.line;
 
         ScriptedDesktop screen;
@@ -744,9 +740,8 @@ TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshR
         EXPECT_EQ(window.cboMonth->currentText(), QStringLiteral("March"));
         EXPECT_EQ(window.txtYear->text(), QStringLiteral("2024"));
         for (const TextValue& value : values)
-            EXPECT_EQ(value.get(again), QStringLiteral("v%1").arg(value.line) +
-                                            (value.multiLine ? kind.inTextBox : kind.inLineBox) +
-                                            QStringLiteral("e"))
+            EXPECT_EQ(value.get(again),
+                      ValueOfLine(value.line, value.multiLine ? kind.inTextBox : kind.inLineBox))
                 << "the box of line " << value.line;
         frmColor& colors = again.form<frmColor>();
         for (int slot = 0; slot < ColorSlotCount; ++slot) {

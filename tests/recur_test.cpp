@@ -693,12 +693,8 @@ TEST_F(RecurWindow, EveryTextWithALineBreakOfEachKindComesBackTheSameInAFreshRun
     for (const LineBreakKind& kind : LineBreakKinds()) {
         SCOPED_TRACE(kind.name);
         ++round;
-        const auto typed = [&kind](int n) {
-            return QStringLiteral("v%1").arg(n) + kind.typed + QStringLiteral("e");
-        };
-        const auto held = [&kind](int n) {
-            return QStringLiteral("v%1").arg(n) + kind.inLineBox + QStringLiteral("e");
-        };
+        const auto typed = [&kind](int n) { return ValueOfLine(n, kind.typed); };
+        const auto held = [&kind](int n) { return ValueOfLine(n, kind.inLineBox); };
         const QString path = folder.filePath(QStringLiteral("%1.rec").arg(round));
         {
             ScriptedDesktop screen;
@@ -735,7 +731,7 @@ TEST_F(RecurWindow, EveryTextWithALineBreakOfEachKindComesBackTheSameInAFreshRun
         weekly(-1, {0, 1, 0, 0, 0, 0});
         for (int i = 0; i < 10; ++i) expected << QString();
         for (const int n : {2, 16, 30, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54})
-            expected[n - 1] = QStringLiteral("v%1").arg(n) + kind.writtenFromLineBox + QStringLiteral("e");
+            expected[n - 1] = ValueOfLine(n, kind.writtenFromLineBox);
         ASSERT_EQ(expected.size(), 54);
         EXPECT_EQ(QString::fromUtf8(saved), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 

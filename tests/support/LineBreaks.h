@@ -48,4 +48,10 @@ inline const std::vector<LineBreakKind>& LineBreakKinds() {
     return kinds;
 }
 
+// The value of line n of a file: the line break (or what stands for it) between
+// two words, so that a value that lands on another line is told apart.
+inline QString ValueOfLine(int n, const QString& middle) {
+    return QStringLiteral("v%1").arg(n) + middle + QStringLiteral("e");
+}
+
 }  // namespace kalivo::testing
