@@ -172,6 +172,12 @@ TEST_F(DayWindow, ChecksAndTitles) {
          "Please enter a valid year.", "txtYear", nullptr},
         {"any four characters", [](frmDay& w) { w.txtYear->setText(QStringLiteral("abcd")); }, nullptr,
          nullptr, "Wednesday, June 10, abcd"},
+        {"three characters, the last beyond the Basic Multilingual Plane",
+         [](frmDay& w) { w.txtYear->setText(QStringLiteral("19\U0001F600")); }, "Please enter a valid year.",
+         "txtYear", nullptr},
+        {"four characters, the last beyond the Basic Multilingual Plane",
+         [](frmDay& w) { w.txtYear->setText(QStringLiteral("199\U0001F600")); }, nullptr, nullptr,
+         "Wednesday, June 10, 199\U0001F600"},
         {"a blank and three digits", [](frmDay& w) { w.txtYear->setText(QStringLiteral(" 998")); }, nullptr,
          nullptr, "Wednesday, June 10, 998"},
         {"a title of blanks", [](frmDay& w) { w.txtTitle->setText(QStringLiteral("   ")); }, nullptr, nullptr,
@@ -219,7 +225,7 @@ TEST_F(DayWindow, ChecksAndTitles) {
             EXPECT_FALSE(program.isLoaded<frmData>());
             click(w, QStringLiteral("cmdExit"));
         } else {
-            const QString title = QString::fromLatin1(c.title);
+            const QString title = QString::fromUtf8(c.title);
             EXPECT_TRUE(
                 page().startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>") + title +
                                   QStringLiteral("</TITLE></HEAD>\r\n<BODY BGCOLOR=\"WHITE\">\r\n<H1>") +

@@ -115,8 +115,10 @@ void AppendTimeRow(QString& out, QStringView time, QStringView eventBox) {
 }
 
 DayCheck CheckDay(const DayChoices& choices) {
-    // Only the length is checked; the window accepts any four characters as the year.
-    if (choices.yearText.size() != 4) return DayCheck::Year;
+    // Only the length is checked; the window accepts any four characters as the
+    // year. A character beyond the Basic Multilingual Plane counts once, not as
+    // the two halves that store it.
+    if (QStringView(choices.yearText).toUcs4().size() != 4) return DayCheck::Year;
     if (!choices.optFull && !choices.optHalf) return DayCheck::HourFormatChoice;
     if (!choices.optHtml && !choices.optCode) return DayCheck::OutputChoice;
     return DayCheck::Passed;
