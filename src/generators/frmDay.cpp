@@ -202,7 +202,7 @@ void frmDay::cmdCreate_Click() {
     inputs.mode = optCode->isChecked() ? OutputMode::Code : OutputMode::Html;
     const QString page = DayPage(inputs);
 
-    HandOverUnloading(*this, page, BackCaption::DayCreation.toString());
+    HandOverUnloading(*this, page, BackCaption::DayCreation);
 }
 
 void frmDay::cmdHelp_Click() {

@@ -76,7 +76,7 @@ void frmFisYr::cmdCreate_Click() {
     const QString title = trimBlanks(txtTitle->text());
 
     HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()),
-                      BackCaption::FiscalYearCreation.toString());
+                      BackCaption::FiscalYearCreation);
 }
 
 void frmFisYr::cmdHelp_Click() { ShowHelp(*this, BackCaption::HelpFiscalYear); }

@@ -63,7 +63,7 @@ void frmYr::cmdCreate_Click() {
     const QString title = trimBlanks(txtTitle->text());
 
     HandOverUnloading(*this, PeriodPage(title, borderNumbers(Border()), PeriodRows(rows), Mode()),
-                      BackCaption::YearCreation.toString());
+                      BackCaption::YearCreation);
 }
 
 void frmYr::cmdHelp_Click() { ShowHelp(*this, BackCaption::HelpYear); }

@@ -69,12 +69,12 @@ frmData::frmData(Program& program) : Form(program, QStringLiteral("frmData")) {
 
 bool frmData::saveTo(const QString& path, const QString& text) { return SaveTextFileOrSay(program(), path, text); }
 
-void HandOverUnloading(Form& generator, const QString& page, const QString& backCaption) {
+void HandOverUnloading(Form& generator, const QString& page, QStringView backCaption) {
     Program& run = generator.program();
     frmData& output = run.form<frmData>();
     output.setPageText(page);
     run.unload(generator);
-    output.cmdVar->setText(backCaption);
+    output.cmdVar->setText(backCaption.toString());
     output.Show();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/Desktop.h"
 #include "platform/Form.h"
 
+#include <QStringView>
+
 class QPushButton;
 
 namespace kalivo {
@@ -63,6 +65,6 @@ private:
 // The hand-over of the generators that unload themselves (single day, year,
 // fiscal year): the page, the generator unloaded, its back caption, the output
 // window shown.
-void HandOverUnloading(Form& generator, const QString& page, const QString& backCaption);
+void HandOverUnloading(Form& generator, const QString& page, QStringView backCaption);
 
 }  // namespace kalivo
