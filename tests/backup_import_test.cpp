@@ -600,8 +600,9 @@ TEST_F(BackupImport, AFileThatCannotBeReadIsSaidAndChangesNothing) {
     desktop.expectAnyMessage(MsgIcon::Exclamation);
     import();
     ASSERT_FALSE(desktop.messages.empty());
-    EXPECT_TRUE(
-        desktop.messages.back().startsWith(QStringLiteral("The file %1 could not be read: ").arg(path)));
+    // The system's reason, with the full stop every message ends with.
+    EXPECT_EQ(desktop.messages.back(),
+              QStringLiteral("The file %1 could not be read: No such file or directory.").arg(path));
     EXPECT_FALSE(program.isLoaded<frmAddEvent>());
 }
 
