@@ -46,7 +46,8 @@ QStringList SplitLines(const QString& text);
 // Reads a whole regular file of at most `limit` bytes into its lines. Anything
 // else (a folder, a FIFO, a device, a socket) is refused without being opened
 // for reading, so that a read can never wait for a writer. On failure returns
-// false and sets the reason, a phrase that completes "could not be read: ".
+// false and sets the reason, a phrase with its full stop that completes
+// "could not be read: ".
 bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit = MaxReadBytes);
 
 // The reading step of ReadTextLines once the name has been checked: opens it
