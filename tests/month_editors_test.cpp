@@ -1,5 +1,7 @@
 #include "support/Prompts.h"
+#include "support/DialogUser.h"
 #include "support/Flow.h"
+#include "support/MarkedSwatches.h"
 #include "support/Painted.h"
 #include "support/LargePicture.h"
 
@@ -20,7 +22,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,10 +31,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
-#include <deque>
 #include <functional>
 
 namespace kalivo::testing {
@@ -500,38 +499,6 @@ TEST_F(MonthEditors, AnImportedBackupPaintsEveryPreviewInItsSlotColours) {
     for (const Day& d : days) expectPaints(*colors.chkDay[static_cast<std::size_t>(d.day)], d.fore, d.back);
 }
 
-// Plays the user's part in Qt's own dialogs: each step handles the next
-// modal dialog that opens. A dialog left open too long is cancelled, so a
-// fault cannot hang the test.
-class DialogUser : public QObject {
-public:
-    explicit DialogUser(std::deque<std::function<void(QWidget&)>> steps) : steps_(std::move(steps)) {
-        connect(&timer_, &QTimer::timeout, this, &DialogUser::poll);
-        timer_.start(10);
-        started_.start();
-    }
-    bool done() const { return steps_.empty(); }
-
-private:
-    void poll() {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (started_.elapsed() > 20000) {
-            if (dialog) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-            return;
-        }
-        if (!dialog || dialog == handled_ || steps_.empty()) return;
-        handled_ = dialog;
-        auto step = std::move(steps_.front());
-        steps_.pop_front();
-        step(*dialog);
-    }
-
-    std::deque<std::function<void(QWidget&)>> steps_;
-    QPointer<QWidget> handled_;
-    QTimer timer_;
-    QElapsedTimer started_;
-};
-
 // With Qt's own dialogs: the background dialog that Yes opens after a font
 // colour has been chosen starts on Qt's white, not on that font colour.
 TEST(ColourDialogs, EachOpensWithoutTheColourChosenBefore) {
@@ -569,14 +536,6 @@ TEST(ColourDialogs, EachOpensWithoutTheColourChosenBefore) {
     expectPaints(*colors.chkDay[5], QColor(0, 0, 128), QColor(255, 255, 0));
     run.End();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// What the web-safe picker shows chosen: the swatches marked, by name.
-QStringList markedSwatches(const QWidget& dialog) {
-    QStringList marked;
-    for (const QToolButton* swatch : dialog.findChildren<QToolButton*>())
-        if (swatch->isChecked()) marked << swatch->toolTip();
-    return marked;
 }
 
 // With the real web-safe picker: "Add Font Color" with "Use Safe Colors"

@@ -1,4 +1,5 @@
 #include "support/Prompts.h"
+#include "support/DialogUser.h"
 #include "support/Flow.h"
 
 #include "platform/Controls.h"
@@ -9,8 +10,6 @@
 #include "shell/frmKalivo.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -22,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
-
-#include <functional>
 
 namespace kalivo::testing {
 namespace {
@@ -261,44 +258,6 @@ protected:
         data.Show();
         QCoreApplication::processEvents();
         return data;
-    }
-
-    // Runs act on the turns of the dialogs' event loops while the click runs,
-    // playing the user's part. Once a check has failed, or the click has run
-    // for longer than any of these takes, every dialog still open is closed
-    // without act, so that no dialog waits for a user for good.
-    void clickWhileDialogsRun(QAbstractButton* button, const std::function<void(QWidget& dialog)>& act) {
-        const QDeadlineTimer deadline(20000);
-        bool acting = false;
-        bool late = false;
-        QTimer turn;
-        turn.setInterval(0);
-        QObject::connect(&turn, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            // A nested event loop of act's own turns the timer too.
-            if (!dialog || acting) return;
-            if (!late && deadline.hasExpired()) {
-                late = true;
-                ADD_FAILURE() << "a dialog is still open after 20 s: " << dialog->windowTitle().toStdString();
-            }
-            if (!late && !HasFailure()) {
-                acting = true;
-                act(*dialog);
-                acting = false;
-                if (!HasFailure()) return;
-            }
-            closeDialog(*dialog);
-        });
-        turn.start();
-        button->click();
-        turn.stop();
-    }
-
-    static void closeDialog(QWidget& dialog) {
-        if (auto* box = qobject_cast<QDialog*>(&dialog))
-            box->reject();
-        else
-            dialog.close();
     }
 
     QtDesktop desktop;

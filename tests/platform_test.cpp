@@ -1,5 +1,7 @@
+#include "support/DialogUser.h"
 #include "support/Fifo.h"
 #include "support/Flow.h"
+#include "support/MarkedSwatches.h"
 #include "support/Painted.h"
 
 #include "platform/Controls.h"
@@ -11,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -175,26 +176,19 @@ TEST(ModalScopes, AWindowUnloadedInANestedDialogStaysUntilTheOutermostHasEnded) 
     enum class Step { OpenInner, UnloadInInner, CloseInner, CloseOuter, Done } step = Step::OpenInner;
     int turns = 0;
     bool goneWhileADialogRan = false;
-    QElapsedTimer started;
-    started.start();
-    QTimer turn;
-    turn.setInterval(1);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QObject queued;
+    const DialogUser user(DialogUser::EveryTurn{}, [&](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (!box) return;
         if (!window) goneWhileADialogRan = true;
-        if (started.elapsed() > 20000) {
-            box->reject();  // a fault must not hang the test
-            return;
-        }
         const bool inner = box->text() == QLatin1String("Inner question");
         switch (step) {
             case Step::OpenInner:
                 if (inner) break;
                 step = Step::UnloadInInner;
-                // Opened from the outer box's event loop, not from this timer.
+                // Opened from the outer box's event loop, not from within this turn.
                 QMetaObject::invokeMethod(
-                    &turn, [&run] { run.MsgBox(QStringLiteral("Inner question")); }, Qt::QueuedConnection);
+                    &queued, [&run] { run.MsgBox(QStringLiteral("Inner question")); }, Qt::QueuedConnection);
                 break;
             case Step::UnloadInInner:
                 if (!inner) break;
@@ -219,9 +213,7 @@ TEST(ModalScopes, AWindowUnloadedInANestedDialogStaysUntilTheOutermostHasEnded) 
                 break;
         }
     });
-    turn.start();
     probe.cmdAsk->click();
-    turn.stop();
     EXPECT_EQ(step, Step::Done);
     EXPECT_FALSE(goneWhileADialogRan) << "destroyed while a dialog still ran";
     EXPECT_TRUE(probe.answeredAlive) << "gone when the outer box returned to its handler";
@@ -265,14 +257,6 @@ TEST(QtFileFilter, TurnsPairsIntoQtFilters) {
 TEST(SafeColorDialog, NearestSafeColourTakesEachChannelToAMultipleOf0x33) {
     EXPECT_EQ(SafeColorDialog::nearestSafe(QColor(0x05, 0x1E, 0x00)), QColor(0x00, 0x33, 0x00));
     EXPECT_EQ(SafeColorDialog::nearestSafe(QColor(0xFF, 0x80, 0x19)), QColor(0xFF, 0x99, 0x00));
-}
-
-// The swatches that are marked as chosen, by their names ("#3366CC").
-QStringList markedSwatches(const QWidget& dialog) {
-    QStringList marked;
-    for (const QToolButton* swatch : dialog.findChildren<QToolButton*>())
-        if (swatch->isChecked()) marked << swatch->toolTip();
-    return marked;
 }
 
 // The arrow keys move the choice one swatch in their own direction, rows of

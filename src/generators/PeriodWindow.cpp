@@ -1,6 +1,7 @@
 #include "generators/PeriodWindow.h"
 
 #include "platform/Controls.h"
+#include "platform/OptionFrame.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
 #include "shell/frmKalivo.h"
@@ -25,21 +26,18 @@ PeriodWindow::PeriodWindow(Program& program, const QString& name, const Texts& t
     yearBox = new LineBox(texts.yearName, this);
     yearBox->setToolTip(texts.yearTip);
 
-    frmHtml = makeFrame(QStringLiteral("frmHtml"), QStringLiteral("HTML or Code"), texts.frameHtmlTip, this);
-    optHtml = makeOption(QStringLiteral("optHtml"), QStringLiteral("HTML"), texts.optHtmlTip, frmHtml);
-    optCode = makeOption(QStringLiteral("optCode"), QStringLiteral("Code Only"), texts.optCodeTip, frmHtml);
-    auto* htmlLayout = new QVBoxLayout(frmHtml);
-    htmlLayout->addWidget(optHtml);
-    htmlLayout->addWidget(optCode);
-
-    frmBorder = makeFrame(QStringLiteral("frmBorder"), QStringLiteral("Border"), texts.frameBorderTip, this);
-    optThin = makeOption(QStringLiteral("optThin"), QStringLiteral("Thin"), texts.optThinTip, frmBorder);
-    optMed = makeOption(QStringLiteral("optMed"), QStringLiteral("Medium"), texts.optMedTip, frmBorder);
-    optThick = makeOption(QStringLiteral("optThick"), QStringLiteral("Thick"), texts.optThickTip, frmBorder);
-    auto* borderLayout = new QHBoxLayout(frmBorder);
-    borderLayout->addWidget(optThin);
-    borderLayout->addWidget(optMed);
-    borderLayout->addWidget(optThick);
+    frmHtml =
+        makeOptionFrame({QStringLiteral("frmHtml"), QStringLiteral("HTML or Code"), texts.frameHtmlTip,
+                         OptionArrangement::Column},
+                        {{optHtml, QStringLiteral("optHtml"), QStringLiteral("HTML"), texts.optHtmlTip},
+                         {optCode, QStringLiteral("optCode"), QStringLiteral("Code Only"), texts.optCodeTip}},
+                        this);
+    frmBorder = makeOptionFrame(
+        {QStringLiteral("frmBorder"), QStringLiteral("Border"), texts.frameBorderTip, OptionArrangement::Row},
+        {{optThin, QStringLiteral("optThin"), QStringLiteral("Thin"), texts.optThinTip},
+         {optMed, QStringLiteral("optMed"), QStringLiteral("Medium"), texts.optMedTip},
+         {optThick, QStringLiteral("optThick"), QStringLiteral("Thick"), texts.optThickTip}},
+        this);
 
     cmdCreate = makeButton(QStringLiteral("cmdCreate"), QStringLiteral("C&reate"), texts.createTip, this);
     cmdHelp = makeButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), texts.helpTip, this);

@@ -4,6 +4,7 @@
 #include "generators/DayEventWindows.h"
 #include "generators/DayPage.h"
 #include "platform/Controls.h"
+#include "platform/OptionFrame.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
 #include "shell/frmData.h"
@@ -87,17 +88,14 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     // fonts; its neighbour then moves aside rather than covering it.
     if (optHalf->x() < optFull->geometry().right() + 4) optHalf->move(optFull->geometry().right() + 4, optHalf->y());
 
-    frmHtml = makeFrame(QStringLiteral("frmHtml"), QStringLiteral("HTML or Code Only"), QString(), this);
-    frmHtml->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    frmHtml = makeOptionFrame({QStringLiteral("frmHtml"), QStringLiteral("HTML or Code Only"), QString(),
+                               OptionArrangement::Placed, vbFont(QStringLiteral("MS Sans Serif"), 8.25)},
+                              {{optHtml, QStringLiteral("optHtml"), QStringLiteral("HTML"),
+                                QStringLiteral("Complete HTML document"), QRect(120, 240, 855, 375)},
+                               {optCode, QStringLiteral("optCode"), QStringLiteral("Code Only"),
+                                QStringLiteral("HTML-insertable code"), QRect(1680, 240, 1095, 375)}},
+                              this);
     placeTwips(frmHtml, 120, 2160, 4215, 735);
-    optHtml = makeOption(QStringLiteral("optHtml"), QStringLiteral("HTML"),
-                         QStringLiteral("Complete HTML document"), frmHtml);
-    optHtml->setFont(arial);
-    placeTwips(optHtml, 120, 240, 855, 375);
-    optCode = makeOption(QStringLiteral("optCode"), QStringLiteral("Code Only"),
-                         QStringLiteral("HTML-insertable code"), frmHtml);
-    optCode->setFont(arial);
-    placeTwips(optCode, 1680, 240, 1095, 375);
 
     cmdAddEvent = makeButton(QStringLiteral("cmdAddEvent"), QStringLiteral("Add E&vents"),
                              QStringLiteral("Add events to the calendar"), this);

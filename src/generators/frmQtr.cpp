@@ -6,6 +6,7 @@
 #include "generators/PeriodPage.h"
 #include "generators/QuarterPage.h"
 #include "platform/Controls.h"
+#include "platform/OptionFrame.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
 #include "shell/frmData.h"
@@ -57,26 +58,19 @@ frmQtr::frmQtr(Program& program) : Form(program, QStringLiteral("frmQtr")) {
     optMQ4 = makeCheck(QStringLiteral("optMQ4"), QStringLiteral("4th Qtr"),
                        QStringLiteral("October, November, December"), this);
 
-    frmHtml = makeFrame(QStringLiteral("frmHtml"), QStringLiteral("HTML or Code"), QString(), this);
-    optHtml = makeOption(QStringLiteral("optHtml"), QStringLiteral("HTML"),
-                         QStringLiteral("Full, usable HTML document"), frmHtml);
-    optCode = makeOption(QStringLiteral("optCode"), QStringLiteral("Code Only"),
-                         QStringLiteral("Code to insert into an HTML document"), frmHtml);
-    auto* htmlLayout = new QHBoxLayout(frmHtml);
-    htmlLayout->addWidget(optHtml);
-    htmlLayout->addWidget(optCode);
-
-    frmBorder = makeFrame(QStringLiteral("frmBorder"), QStringLiteral("Border"), QString(), this);
-    optThin = makeOption(QStringLiteral("optThin"), QStringLiteral("Thin"), QStringLiteral("Small border"),
-                         frmBorder);
-    optMed = makeOption(QStringLiteral("optMed"), QStringLiteral("Medium"), QStringLiteral("Medium border"),
-                        frmBorder);
-    optThick = makeOption(QStringLiteral("optThick"), QStringLiteral("Thick"), QStringLiteral("Big border"),
-                          frmBorder);
-    auto* borderLayout = new QHBoxLayout(frmBorder);
-    borderLayout->addWidget(optThin);
-    borderLayout->addWidget(optMed);
-    borderLayout->addWidget(optThick);
+    frmHtml = makeOptionFrame(
+        {QStringLiteral("frmHtml"), QStringLiteral("HTML or Code"), QString(), OptionArrangement::Row},
+        {{optHtml, QStringLiteral("optHtml"), QStringLiteral("HTML"),
+          QStringLiteral("Full, usable HTML document")},
+         {optCode, QStringLiteral("optCode"), QStringLiteral("Code Only"),
+          QStringLiteral("Code to insert into an HTML document")}},
+        this);
+    frmBorder = makeOptionFrame(
+        {QStringLiteral("frmBorder"), QStringLiteral("Border"), QString(), OptionArrangement::Row},
+        {{optThin, QStringLiteral("optThin"), QStringLiteral("Thin"), QStringLiteral("Small border")},
+         {optMed, QStringLiteral("optMed"), QStringLiteral("Medium"), QStringLiteral("Medium border")},
+         {optThick, QStringLiteral("optThick"), QStringLiteral("Thick"), QStringLiteral("Big border")}},
+        this);
 
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("C&lear"),
                           QStringLiteral("Clear all entries"), this);

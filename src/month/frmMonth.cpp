@@ -16,6 +16,7 @@
 #include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
 #include "platform/FileMessages.h"
+#include "platform/OptionFrame.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
 #include "shell/frmData.h"
@@ -93,26 +94,19 @@ frmMonth::frmMonth(Program& program) : Form(program, QStringLiteral("frmMonth"))
     picGraph->resize(twips(1215), twips(495));
     picGraph->setVisible(false);
 
-    frmHTML = makeFrame(QStringLiteral("frmHTML"), QStringLiteral("HTML or CODE"), QString(), this);
-    optHtml = makeOption(QStringLiteral("optHtml"), QStringLiteral("Full HTML"),
-                         QStringLiteral("Full HTML document"), frmHTML);
-    optCode = makeOption(QStringLiteral("optCode"), QStringLiteral("Code Only"),
-                         QStringLiteral("HTML-insertable code"), frmHTML);
-    auto* htmlLayout = new QVBoxLayout(frmHTML);
-    htmlLayout->addWidget(optHtml);
-    htmlLayout->addWidget(optCode);
-
-    frmFrame = makeFrame(QStringLiteral("frmFrame"), QStringLiteral("Border Size"), QString(), this);
-    optThin = makeOption(QStringLiteral("optThin"), QStringLiteral("Thin"), QStringLiteral("Small border"),
-                         frmFrame);
-    optMed = makeOption(QStringLiteral("optMed"), QStringLiteral("Medium"), QStringLiteral("Medium border"),
-                        frmFrame);
-    optThick = makeOption(QStringLiteral("optThick"), QStringLiteral("Thick"), QStringLiteral("Big border"),
-                          frmFrame);
-    auto* borderLayout = new QVBoxLayout(frmFrame);
-    borderLayout->addWidget(optThin);
-    borderLayout->addWidget(optMed);
-    borderLayout->addWidget(optThick);
+    frmHTML = makeOptionFrame(
+        {QStringLiteral("frmHTML"), QStringLiteral("HTML or CODE"), QString(), OptionArrangement::Column},
+        {{optHtml, QStringLiteral("optHtml"), QStringLiteral("Full HTML"),
+          QStringLiteral("Full HTML document")},
+         {optCode, QStringLiteral("optCode"), QStringLiteral("Code Only"),
+          QStringLiteral("HTML-insertable code")}},
+        this);
+    frmFrame = makeOptionFrame(
+        {QStringLiteral("frmFrame"), QStringLiteral("Border Size"), QString(), OptionArrangement::Column},
+        {{optThin, QStringLiteral("optThin"), QStringLiteral("Thin"), QStringLiteral("Small border")},
+         {optMed, QStringLiteral("optMed"), QStringLiteral("Medium"), QStringLiteral("Medium border")},
+         {optThick, QStringLiteral("optThick"), QStringLiteral("Thick"), QStringLiteral("Big border")}},
+        this);
 
     lblCalP = makeBoldLabel(QStringLiteral("lblCalP"), QStringLiteral("Calendar"), this);
     lblPre = makeBoldLabel(QStringLiteral("lblPre"), QStringLiteral("Pre Text:"), this);
