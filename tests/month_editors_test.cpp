@@ -535,8 +535,8 @@ private:
 
 // With Qt's own message boxes: Return held down on a clearing button clicks
 // it once. The question it asks takes the focus, and the presses the keyboard
-// repeats there answer nothing: the question stays open. A fresh press answers it with its default button,
-// Yes, as any press does.
+// repeats there answer nothing: the question stays open. A fresh press
+// answers it with its default button, Yes, as any press does.
 TEST(HeldKeys, AHeldReturnLeavesTheQuestionItsButtonAsksOpen) {
     struct Case {
         const char* what;
@@ -582,8 +582,11 @@ TEST(HeldKeys, AHeldReturnLeavesTheQuestionItsButtonAsksOpen) {
             ASSERT_NE(box, nullptr);
             asked << box->text();
             QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            EXPECT_EQ(focus->window(), box) << "the question has the focus";
+            if (!focus || focus->window() != box) {
+                ADD_FAILURE() << "the question has no focus";
+                box->reject();
+                return;
+            }
             for (int repeat = 0; repeat < 8; ++repeat) key(focus, true, true);
             openAfterRepeats = box->isVisible();
             key(focus, false, false);
