@@ -77,7 +77,8 @@ TEST_F(OutputWindow, SaveWritesTheBoxTextWithTheUsersEditsAsUtf8WithCrLf) {
 // A title typed with a line or paragraph separator, or a lone CR, reaches the
 // page as typed, and the box shows each as a line break. Save and Copy take
 // the page as built until the user changes it in the box, then what the user
-// made of it; Print prints what the box shows.
+// made of it, and the page as built again once every change is undone; Print
+// prints what the box shows.
 TEST_F(OutputWindow, SaveAndCopyTakeThePageAsBuiltUntilTheUserEditsIt) {
     const QString built =
         QStringLiteral("<TITLE>Spring\u2028Schedule</TITLE>\r\n<H1>Ann\u2029Example\rDay</H1>\r\n");
@@ -86,23 +87,31 @@ TEST_F(OutputWindow, SaveAndCopyTakeThePageAsBuiltUntilTheUserEditsIt) {
     struct Case {
         const char* name;
         const char* typed;  // at the end of the page
+        bool undone;        // and taken back with Ctrl+Z
         QByteArray saved;
         QStringList printed;  // the page's lines, its number at the foot
     };
     const Case cases[] = {
-        {"unchanged", "",
+        {"unchanged", "", false,
          QByteArray("<TITLE>Spring\xe2\x80\xa8Schedule</TITLE>\r\n<H1>Ann\xe2\x80\xa9"
                     "Example\rDay</H1>\r\n"),
          shown + QStringList{QStringLiteral("1")}},
-        {"a line typed at the end", "<P>",
+        {"a line typed at the end", "<P>", false,
          QByteArray("<TITLE>Spring\r\nSchedule</TITLE>\r\n<H1>Ann\r\nExample\r\nDay</H1>\r\n<P>"),
          shown + QStringList{QStringLiteral("<P>"), QStringLiteral("1")}},
+        {"a line typed and undone", "<P>", true,
+         QByteArray("<TITLE>Spring\xe2\x80\xa8Schedule</TITLE>\r\n<H1>Ann\xe2\x80\xa9"
+                    "Example\rDay</H1>\r\n"),
+         shown + QStringList{QStringLiteral("1")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmData& data = showPage(QStringLiteral("Back To Year Creation"), built);
         data.txtData->moveCursor(QTextCursor::End);
         QTest::keyClicks(data.txtData, QString::fromLatin1(c.typed));
+        if (c.undone)
+            for (int press = 0; press < 3; ++press)
+                QTest::keyClick(data.txtData, Qt::Key_Z, Qt::ControlModifier);
         const QString file = path(QString::fromLatin1(c.name));
         desktop.expectSave(file);
         click(data, QStringLiteral("cmdSave"));
