@@ -12,10 +12,10 @@ namespace kalivo {
 
 class Program;
 
-// Watches every key event of the application: a key held down acts once in
-// the window where it went down. Its auto-repeated presses reach that window
-// only; a window or message box that opens meanwhile (the button the key
-// pressed opened it) ignores them until the key is pressed anew.
+// Watches every key event of the application, so that a key held down acts
+// once: its auto-repeated presses reach only the window where it went down.
+// A window or message box that opens meanwhile, as the button the key pressed
+// opens one, ignores them until the key is pressed anew.
 class HeldKeys : public QObject {
 public:
     HeldKeys();
