@@ -319,6 +319,8 @@ TEST(YearNumber, AcceptsOnlyPlainDecimalNumbers) {
         {QStringLiteral("1e3"), std::nullopt},
         {QStringLiteral("0x10"), std::nullopt},
         {QStringLiteral("\t1998"), std::nullopt},
+        {QStringLiteral("1998\t"), std::nullopt},
+        {QStringLiteral(" 1998\t "), std::nullopt},
         {QStringLiteral("1998\r\n"), std::nullopt},
         {QStringLiteral("1998."), std::nullopt},
         {QStringLiteral(".5"), std::nullopt},

@@ -20,16 +20,21 @@
 #include "shell/frmKalivo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace kalivo::testing {
 namespace {
@@ -45,6 +50,24 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 };
+
+// Key events as the keyboard sends them to the control that has the focus,
+// through the application's delivery: a press, a press the keyboard repeats
+// while the key stays down, and the release.
+void keyDown(QWidget* widget, Qt::Key key, bool repeated) {
+    QTest::simulateEvent(widget, true, key, Qt::NoModifier,
+                         key == Qt::Key_Return ? QStringLiteral("\r") : QString(), repeated);
+}
+void keyUp(QWidget* widget, Qt::Key key) {
+    QTest::simulateEvent(widget, false, key, Qt::NoModifier,
+                         key == Qt::Key_Return ? QStringLiteral("\r") : QString(), false);
+}
+
+// The control with the focus once the events waiting have been delivered.
+QWidget* focusedControl() {
+    QCoreApplication::processEvents();
+    return QApplication::focusWidget();
+}
 
 // Return, and Enter on the keypad, click the button that has the focus, in
 // every kind of window, as Space does.
@@ -150,21 +173,55 @@ TEST_F(Keys, TabLeavesEveryMultiLineBox) {
     }
 }
 
-// Escape in the windows that act as dialogs does what their title bar's close
-// box does: the resize dialog takes the option chosen as OK does, the
-// several-events window cancels, the About box returns to a new main menu and
-// the help window goes back to the window that opened it.
-TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
+// Escape in each window, pressed on one of its controls. In the windows that
+// act as dialogs it does what their title bar's close box does: the resize
+// dialog takes the option chosen as OK does, the several-events window
+// cancels, the About box returns to a new main menu, the help window goes back
+// to the window that opened it, the colour, day-event, recurring-events and
+// picture windows return to the window they came from; the link footer takes
+// its own Cancel. In the windows that hold the user's work it does nothing.
+TEST_F(Keys, EscapeInEachWindow) {
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("button-40x30.png"));
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(picture, "PNG"));
 
+    // The windows on the screen, by name.
+    const auto shown = [] {
+        QStringList names;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) names << window->objectName();
+        names.sort();
+        return names.join(u' ').toStdString();
+    };
     struct Case {
         const char* what;
         std::function<void()> act;
         std::function<void()> check;
+    };
+    // A window that holds the user's work: Escape on one of its boxes leaves
+    // every window where it was and the box's text as typed.
+    const auto nothing = [&](const char* what, std::function<Form&()> window, const char* box) -> Case {
+        auto before = std::make_shared<std::string>();
+        return {what,
+                [=, this] {
+                    Form& form = window();
+                    form.Show();
+                    auto* line = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+                    if (line) line->setText(QStringLiteral("Kept"));
+                    *before = shown();
+                    press(form, QString::fromLatin1(box), Qt::Key_Escape);
+                },
+                [=, this] {
+                    Form& form = window();
+                    EXPECT_TRUE(form.isVisible());
+                    EXPECT_EQ(shown(), *before);
+                    if (auto* line = form.findChild<QLineEdit*>(QString::fromLatin1(box))) {
+                        EXPECT_EQ(line->text(), QStringLiteral("Kept"));
+                    }
+                    form.hide();
+                }};
     };
     const Case cases[] = {
         {"resize dialog: OK with the option chosen",
@@ -186,6 +243,7 @@ TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
              EXPECT_EQ(footer.txtBBHT->text(), QStringLiteral("112"));
              EXPECT_FALSE(program.form<frmResize>().isVisible());
              EXPECT_TRUE(footer.isVisible());
+             footer.hide();
          }},
         {"several events of a day: Cancel",
          [&] {
@@ -202,6 +260,7 @@ TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
              EXPECT_TRUE(program.isVisible<frmAddEvent>());
              EXPECT_EQ(program.form<frmAddEvent>().Text[6]->Text(), QStringLiteral("<BR>A<BR>"));
              EXPECT_TRUE(program.DayText.isEmpty());
+             program.form<frmAddEvent>().hide();
          }},
         {"About box: OK",
          [&] {
@@ -212,6 +271,7 @@ TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
          [&] {
              EXPECT_FALSE(program.isLoaded<frmAbout>());
              EXPECT_TRUE(program.isVisible<frmKalivo>());
+             program.form<frmKalivo>().hide();
          }},
         {"help window: back to the month window",
          [&] {
@@ -225,7 +285,112 @@ TEST_F(Keys, EscapeInADialogActsAsItsCloseBox) {
              EXPECT_FALSE(program.isLoaded<frmHelp>());
              EXPECT_TRUE(program.isVisible<frmMonth>());
              EXPECT_EQ(program.form<frmMonth>().txtTitle->text(), QStringLiteral("Spring"));
+             program.form<frmMonth>().hide();
          }},
+        {"colours: Exit, back to the month window",
+         [&] {
+             frmMonth& month = program.form<frmMonth>();
+             month.Show();
+             click(month, QStringLiteral("cmdColor"));
+             frmColor& colors = program.form<frmColor>();
+             colors.txtClr[5]->setText(QStringLiteral("#3366CC"));
+             press(colors, QStringLiteral("chkDay(5)"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<frmColor>().isVisible());
+             EXPECT_EQ(program.form<frmColor>().txtClr[5]->text(), QStringLiteral("#3366CC"));
+             EXPECT_TRUE(program.isVisible<frmMonth>());
+             program.form<frmMonth>().hide();
+         }},
+        {"link footer: Cancel, the footer off",
+         [&] {
+             frmMonth& month = program.form<frmMonth>();
+             month.Show();
+             click(month, QStringLiteral("cmdFooter"));
+             frmFooter& footer = program.form<frmFooter>();
+             footer.txtURL->setText(QStringLiteral("https://club.example"));
+             month.chkLink->setChecked(true);
+             press(footer, QStringLiteral("txtURL"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<frmFooter>().isVisible());
+             EXPECT_TRUE(program.isVisible<frmMonth>());
+             EXPECT_FALSE(program.form<frmMonth>().chkLink->isChecked()) << "as Cancel; OK would keep it";
+             EXPECT_EQ(program.form<frmFooter>().txtURL->text(), QStringLiteral("https://club.example"));
+             program.form<frmMonth>().hide();
+         }},
+        {"day events: Add These Events, back to the month window",
+         [&] {
+             frmAddEvent& events = program.form<frmAddEvent>();
+             events.Show();
+             events.Text[2]->setText(QStringLiteral("Picnic"));
+             press(events, QStringLiteral("Text3"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<frmAddEvent>().isVisible());
+             EXPECT_TRUE(program.isVisible<frmMonth>());
+             EXPECT_EQ(program.form<frmAddEvent>().Text[2]->Text(), QStringLiteral("Picnic<BR><BR>"))
+                 << "the line breaks balanced as Add These Events balances them";
+             program.form<frmMonth>().hide();
+         }},
+        {"recurring events: Done, back to the day events",
+         [&] {
+             frmRecur& recur = program.form<frmRecur>();
+             recur.Show();
+             press(recur, QStringLiteral("txtRecDay"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<frmRecur>().isVisible());
+             EXPECT_TRUE(program.isVisible<frmAddEvent>());
+             program.form<frmAddEvent>().hide();
+         }},
+        {"hourly events: Add These Events, back to the single day",
+         [&] {
+             AddDayEvent& hourly = program.form<AddDayEvent>();
+             hourly.Show();
+             press(hourly, QStringLiteral("Text1"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<AddDayEvent>().isVisible());
+             EXPECT_TRUE(program.isVisible<frmDay>());
+             program.form<frmDay>().hide();
+         }},
+        {"half-hourly events: Add These Events, back to the single day",
+         [&] {
+             AddDayHHEvent& halfHourly = program.form<AddDayHHEvent>();
+             halfHourly.Show();
+             press(halfHourly, QStringLiteral("Text1"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<AddDayHHEvent>().isVisible());
+             EXPECT_TRUE(program.isVisible<frmDay>());
+             program.form<frmDay>().hide();
+         }},
+        {"picture viewer: its button, back to the month window",
+         [&] {
+             frmGrView& viewer = program.form<frmGrView>();
+             viewer.Show();
+             press(viewer, QStringLiteral("cmdDone"), Qt::Key_Escape);
+         },
+         [&] {
+             EXPECT_FALSE(program.form<frmGrView>().isVisible());
+             EXPECT_TRUE(program.isVisible<frmMonth>());
+             program.form<frmMonth>().hide();
+         }},
+        nothing(
+            "main menu", [&]() -> Form& { return program.form<frmKalivo>(); }, "cmdMonth"),
+        nothing(
+            "month window", [&]() -> Form& { return program.form<frmMonth>(); }, "txtTitle"),
+        nothing(
+            "single day", [&]() -> Form& { return program.form<frmDay>(); }, "txtTitle"),
+        nothing(
+            "quarter", [&]() -> Form& { return program.form<frmQtr>(); }, "txtTitle"),
+        nothing(
+            "year", [&]() -> Form& { return program.form<frmYr>(); }, "txtTitle"),
+        nothing(
+            "fiscal year", [&]() -> Form& { return program.form<frmFisYr>(); }, "txtTitle"),
+        nothing(
+            "output window", [&]() -> Form& { return program.form<frmData>(); }, "txtData"),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,6 +507,60 @@ TEST_F(Keys, AHeldReturnClicksTheButtonOnce) {
     QApplication::sendEvent(events.cmdMulti, &release);
     desktop.verifyDone();
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// Return held down on a create button makes the page once. The output window
+// it opens takes the focus, and the presses the keyboard repeats there type
+// nothing into the page: it stays as built and is no edit of the user's. A
+// fresh press in the page types a line as any key does.
+TEST_F(Keys, AHeldReturnOnCreateLeavesThePageItOpensAlone) {
+    struct Case {
+        const char* what;
+        std::function<QPushButton*(Program&)> open;
+    };
+    const Case cases[] = {
+        {"year window, Create",
+         [](Program& p) {
+             frmYr& year = p.form<frmYr>();
+             year.txtYr->setText(QStringLiteral("1998"));
+             year.Show();
+             return year.cmdCreate;
+         }},
+        {"month window, Create Calendar",
+         [](Program& p) {
+             frmMonth& month = p.form<frmMonth>();
+             month.Show();
+             return month.cmdMake;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPushButton* create = c.open(program);
+        QApplication::setActiveWindow(create->window());
+        create->setFocus(Qt::TabFocusReason);
+        keyDown(create, Qt::Key_Return, false);
+        frmData& data = program.form<frmData>();
+        ASSERT_TRUE(data.isVisible());
+        const QString built = data.txtData->Text();
+        ASSERT_TRUE(built.startsWith(QStringLiteral("<HTML>"))) << built.left(40).toStdString();
+        QWidget* focus = focusedControl();
+        ASSERT_EQ(focus, data.txtData) << "the output window's page has the focus";
+        for (int repeat = 0; repeat < 8; ++repeat) keyDown(focus, Qt::Key_Return, true);
+        keyUp(focus, Qt::Key_Return);
+        EXPECT_TRUE(data.txtData->Text() == built)
+            << "the page begins " << data.txtData->Text().left(20).toStdString();
+        EXPECT_FALSE(data.txtData->document()->isModified());
+
+        data.txtData->moveCursor(QTextCursor::Start);
+        keyDown(focus, Qt::Key_Return, false);
+        keyDown(focus, Qt::Key_Return, true);
+        keyUp(focus, Qt::Key_Return);
+        EXPECT_TRUE(data.txtData->Text() == "\r\n\r\n" + built)
+            << "a press in the page and its repeat type there; the page begins "
+            << data.txtData->Text().left(20).toStdString();
+        EXPECT_TRUE(data.txtData->document()->isModified());
+        click(data, QStringLiteral("cmdExit"));
+    }
 }
 
 }  // namespace

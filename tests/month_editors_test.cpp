@@ -12,12 +12,14 @@
 #include "month_editors/frmColor.h"
 #include "month_editors/frmFooter.h"
 #include "month_editors/frmGrView.h"
+#include "month_editors/frmRecur.h"
 #include "month_editors/frmResize.h"
 #include "platform/Controls.h"
 #include "platform/QtDesktop.h"
 #include "platform/SafeColorDialog.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -497,6 +499,95 @@ TEST_F(MonthEditors, AnImportedBackupPaintsEveryPreviewInItsSlotColours) {
                         {17, QColor(0, 128, 0), QColor(204, 255, 204)},
                         {29, QColor(0, 0, 0), QColor(255, 224, 192)}};
     for (const Day& d : days) expectPaints(*colors.chkDay[static_cast<std::size_t>(d.day)], d.fore, d.back);
+}
+
+// With Qt's own message boxes: Return held down on a clearing button clicks
+// it once. The question it asks takes the focus, and the presses the keyboard
+// repeats there answer nothing: the question stays open. A fresh press
+// answers it with its default button, Yes, as any press does.
+TEST(HeldKeys, AHeldReturnLeavesTheQuestionItsButtonAsksOpen) {
+    struct Case {
+        const char* what;
+        std::function<QPushButton*(Program&)> open;
+        const char* question;
+        const char* notice;  // the message after Yes, if any
+        std::function<QString(Program&)> events;
+    };
+    const Case cases[] = {
+        {"day events, Reset All Events",
+         [](Program& p) {
+             frmAddEvent& events = p.form<frmAddEvent>();
+             events.Text[4]->setText(QStringLiteral("Party"));
+             events.Show();
+             return events.cmdClear;
+         },
+         "Do you want to clear all listed events ?", "The events have been reset.",
+         [](Program& p) { return p.form<frmAddEvent>().Text[4]->Text(); }},
+        {"recurring events, Clear",
+         [](Program& p) {
+             p.RecurEvents[2] = QStringLiteral("Picnic<BR>");
+             frmRecur& recur = p.form<frmRecur>();
+             recur.Show();
+             return recur.cmdClear;
+         },
+         "Clear all recurring events?", nullptr, [](Program& p) { return p.RecurEvents[2]; }},
+    };
+    const auto key = [](QWidget* widget, bool press, bool repeated) {
+        QTest::simulateEvent(widget, press, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QtDesktop qt;
+        Program run(qt);
+        QPushButton* button = c.open(run);
+        ASSERT_FALSE(c.events(run).isEmpty()) << "an event to clear";
+        QApplication::setActiveWindow(button->window());
+        button->setFocus(Qt::TabFocusReason);
+        QStringList asked;
+        bool openAfterRepeats = false;
+        std::deque<std::function<void(QWidget&)>> steps{[&](QWidget& widget) {
+            auto* box = qobject_cast<QMessageBox*>(&widget);
+            ASSERT_NE(box, nullptr);
+            asked << box->text();
+            // The box takes the focus once the window system has activated it.
+            const auto focusInBox = [box] {
+                return QApplication::focusWidget() && QApplication::focusWidget()->window() == box;
+            };
+            for (QDeadlineTimer wait(5000); !focusInBox() && !wait.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focusInBox()) {
+                ADD_FAILURE() << "the question has no focus";
+                box->reject();
+                return;
+            }
+            for (int repeat = 0; repeat < 8; ++repeat) key(focus, true, true);
+            openAfterRepeats = box->isVisible();
+            key(focus, false, false);
+            key(focus, true, false);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "a fresh press does not answer the question";
+                box->button(QMessageBox::No)->click();
+            }
+        }};
+        if (c.notice)
+            steps.emplace_back([&](QWidget& widget) {
+                auto* box = qobject_cast<QMessageBox*>(&widget);
+                ASSERT_NE(box, nullptr);
+                asked << box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        DialogUser user(steps);
+        key(button, true, false);
+        EXPECT_TRUE(user.done());
+        EXPECT_TRUE(openAfterRepeats) << "the repeats answered the question";
+        QStringList expected{QString::fromUtf8(c.question)};
+        if (c.notice) expected << QString::fromUtf8(c.notice);
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(c.events(run), QString()) << "the fresh press answered Yes";
+        run.End();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // With Qt's own dialogs: the background dialog that Yes opens after a font

@@ -1,6 +1,13 @@
-#include "support/Prompts.h"
 #include "support/DialogUser.h"
+#include "support/Fixtures.h"
 #include "support/Flow.h"
+#include "support/Prompts.h"
+
+#include "generators/frmDay.h"
+#include "generators/frmFisYr.h"
+#include "generators/frmQtr.h"
+#include "generators/frmYr.h"
+#include "month/frmMonth.h"
 
 #include "platform/Controls.h"
 #include "platform/TextFile.h"
@@ -10,6 +17,8 @@
 #include "shell/frmKalivo.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -18,6 +27,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
@@ -65,7 +75,8 @@ TEST_F(OutputWindow, SaveWritesTheBoxTextWithTheUsersEditsAsUtf8WithCrLf) {
 // A title typed with a line or paragraph separator, or a lone CR, reaches the
 // page as typed, and the box shows each as a line break. Save and Copy take
 // the page as built until the user changes it in the box, then what the user
-// made of it; Print prints what the box shows.
+// made of it, and the page as built again once every change is undone; Print
+// prints what the box shows.
 TEST_F(OutputWindow, SaveAndCopyTakeThePageAsBuiltUntilTheUserEditsIt) {
     const QString built =
         QStringLiteral("<TITLE>Spring\u2028Schedule</TITLE>\r\n<H1>Ann\u2029Example\rDay</H1>\r\n");
@@ -74,23 +85,31 @@ TEST_F(OutputWindow, SaveAndCopyTakeThePageAsBuiltUntilTheUserEditsIt) {
     struct Case {
         const char* name;
         const char* typed;  // at the end of the page
+        bool undone;        // and taken back with Ctrl+Z
         QByteArray saved;
         QStringList printed;  // the page's lines, its number at the foot
     };
     const Case cases[] = {
-        {"unchanged", "",
+        {"unchanged", "", false,
          QByteArray("<TITLE>Spring\xe2\x80\xa8Schedule</TITLE>\r\n<H1>Ann\xe2\x80\xa9"
                     "Example\rDay</H1>\r\n"),
          shown + QStringList{QStringLiteral("1")}},
-        {"a line typed at the end", "<P>",
+        {"a line typed at the end", "<P>", false,
          QByteArray("<TITLE>Spring\r\nSchedule</TITLE>\r\n<H1>Ann\r\nExample\r\nDay</H1>\r\n<P>"),
          shown + QStringList{QStringLiteral("<P>"), QStringLiteral("1")}},
+        {"a line typed and undone", "<P>", true,
+         QByteArray("<TITLE>Spring\xe2\x80\xa8Schedule</TITLE>\r\n<H1>Ann\xe2\x80\xa9"
+                    "Example\rDay</H1>\r\n"),
+         shown + QStringList{QStringLiteral("1")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmData& data = showPage(QStringLiteral("Back To Year Creation"), built);
         data.txtData->moveCursor(QTextCursor::End);
         QTest::keyClicks(data.txtData, QString::fromLatin1(c.typed));
+        if (c.undone)
+            for (int press = 0; press < 3; ++press)
+                QTest::keyClick(data.txtData, Qt::Key_Z, Qt::ControlModifier);
         const QString file = path(QString::fromLatin1(c.name));
         desktop.expectSave(file);
         click(data, QStringLiteral("cmdSave"));
@@ -101,6 +120,126 @@ TEST_F(OutputWindow, SaveAndCopyTakeThePageAsBuiltUntilTheUserEditsIt) {
         desktop.expectTextPrinter();
         click(data, QStringLiteral("cmdPrint"));
         EXPECT_EQ(desktop.printedPages, std::vector<QStringList>{c.printed});
+    }
+}
+
+// Each generator's Create hands its page over as built: a title holding the
+// editor's frame marks U+FDD0 and U+FDD1, a line separator and a lone CR is
+// saved and copied byte for byte, though the box shows each as a line break.
+// Once the user edits the page in the box, Save and Copy take the box's text.
+TEST_F(OutputWindow, SaveAndCopyTakeEachGeneratorsPageAsBuiltUntilTheUserEditsIt) {
+    const QString title = QStringLiteral("a\uFDD0b\uFDD1c\u2028d\re");
+    const QByteArray titleBytes(
+        "a\xef\xb7\x90"
+        "b\xef\xb7\x91"
+        "c\xe2\x80\xa8"
+        "d\re");
+    const QByteArray titleShown("a\r\nb\r\nc\r\nd\r\ne");
+    struct Case {
+        const char* what;
+        std::function<void(Program&)> create;
+        // The page as built: a fixture under the title typed, or, where no
+        // fixture fits, the part of the page that holds the title.
+        const char* fixture;
+        const char* fixtureTitle;
+        QByteArray part;
+    };
+    const auto setTitle = [title](QLineEdit* box) { box->setText(title); };
+    const Case cases[] = {
+        {"single day",
+         [&](Program& p) {
+             frmDay& day = p.form<frmDay>();
+             day.Show();
+             setTitle(day.txtTitle);
+             day.cmdCreate->click();
+         },
+         "day/full_html.htm",
+         "Wednesday, June 10, 1998",
+         {}},
+        {"quarter",
+         [&](Program& p) {
+             frmQtr& quarter = p.form<frmQtr>();
+             quarter.Show();
+             quarter.txtYear->setText(QStringLiteral("1998"));
+             quarter.optSQ2->click();
+             setTitle(quarter.txtTitle);
+             quarter.cmdCreate->click();
+         },
+         "quarter/q2-html.htm",
+         "1998",
+         {}},
+        {"year",
+         [&](Program& p) {
+             frmYr& year = p.form<frmYr>();
+             year.Show();
+             year.txtYr->setText(QStringLiteral("1998"));
+             setTitle(year.txtTitle);
+             year.cmdCreate->click();
+         },
+         "period/year-1998.htm",
+         "1998",
+         {}},
+        {"fiscal year",
+         [&](Program& p) {
+             frmFisYr& fiscal = p.form<frmFisYr>();
+             fiscal.Show();
+             fiscal.txtFisYr->setText(QStringLiteral("1998"));
+             setTitle(fiscal.txtTitle);
+             fiscal.cmdCreate->click();
+         },
+         "period/fiscal-1998.htm",
+         "Fiscal Year 1998 - 1999",
+         {}},
+        {"month",
+         [&](Program& p) {
+             frmMonth& month = p.form<frmMonth>();
+             month.Show();
+             month.cboMonth->setCurrentText(QStringLiteral("March"));
+             month.txtYear->setText(QStringLiteral("2024"));
+             setTitle(month.txtTitle);
+             month.cmdMake->click();
+         },
+         nullptr, nullptr, QByteArray("<TITLE>") + titleBytes + "</TITLE>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.create(program);
+        frmData& data = program.form<frmData>();
+        ASSERT_TRUE(data.isVisible());
+        const bool monthPage = c.fixture == nullptr;
+        const auto save = [&](const QString& name) {
+            if (monthPage) {
+                desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
+                desktop.expectSave(path(name));
+                desktop.expectSave(std::nullopt);
+            } else {
+                desktop.expectSave(path(name));
+            }
+            click(data, QStringLiteral("cmdSave"));
+            desktop.verifyDone();
+            click(data, QStringLiteral("cmdCopy"));
+            EXPECT_EQ(desktop.clipboard.toUtf8(), fileBytes(path(name))) << "Copy takes what Save writes";
+            return fileBytes(path(name));
+        };
+        const QByteArray asBuilt = save(QStringLiteral("built"));
+        const QByteArray fixture =
+            monthPage ? QByteArray() : fixtureText(QString::fromLatin1(c.fixture)).toUtf8();
+        if (monthPage) {
+            EXPECT_TRUE(asBuilt.contains(c.part)) << asBuilt.left(300).toStdString();
+        } else {
+            EXPECT_EQ(asBuilt, QByteArray(fixture).replace(c.fixtureTitle, titleBytes));
+        }
+
+        data.txtData->moveCursor(QTextCursor::End);
+        QTest::keyClicks(data.txtData, QStringLiteral("<P>"));
+        const QByteArray edited = save(QStringLiteral("edited"));
+        if (monthPage) {
+            EXPECT_TRUE(edited.contains(QByteArray("<TITLE>") + titleShown + "</TITLE>"));
+            EXPECT_TRUE(edited.endsWith("\r\n<P>"));
+        } else {
+            EXPECT_EQ(edited, QByteArray(fixture).replace(c.fixtureTitle, titleShown) + "<P>");
+        }
+        click(data, QStringLiteral("cmdExit"));
     }
 }
 
@@ -123,7 +262,8 @@ TEST_F(OutputWindow, CancelWritesNothing) {
 TEST_F(OutputWindow, MonthPageSavesThePageAndThenTheBackupText) {
     frmData& data = showPage(QStringLiteral("Back To Month Creation"), QStringLiteral("month page\r\n"),
                              QStringLiteral("February\r\n2026\r\n"));
-    data.txtData->setText(QStringLiteral("edited month page\r\n"));
+    data.txtData->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(data.txtData, QStringLiteral("edited "));
     desktop.expectMessage(MonthSaveNotice, MsgIcon::Information);
     desktop.expectSave(path(QStringLiteral("feb.htm")),
                        {.flags = SaveFlags, .filter = PageFilter, .title = QStringLiteral("Save File As"),

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -285,6 +286,12 @@ TEST(SafeColorDialog, TheArrowKeysMoveTheChoiceInTheirOwnDirection) {
           {Qt::Key_Left, "#FFFFCC"},
           {Qt::Key_Up, "#FF66CC"},
           {Qt::Key_Right, "#FF66FF"}}},
+        // Each edge away from the corners: the first and last swatch of the
+        // second row, a swatch of the top row and one of the bottom row.
+        {QColor(0x00, 0x99, 0x00), {{Qt::Key_Left, "#009900"}, {Qt::Key_Right, "#009933"}}},
+        {QColor(0x00, 0xFF, 0xFF), {{Qt::Key_Right, "#00FFFF"}, {Qt::Key_Left, "#00FFCC"}}},
+        {QColor(0x00, 0x00, 0xFF), {{Qt::Key_Up, "#0000FF"}, {Qt::Key_Down, "#0099FF"}}},
+        {QColor(0xFF, 0x99, 0x66), {{Qt::Key_Down, "#FF9966"}, {Qt::Key_Up, "#FF0066"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start.name().toStdString());
@@ -319,6 +326,42 @@ TEST(SafeColorDialog, TheChosenSwatchIsMarked) {
         QTest::keyClick(QApplication::focusWidget(), color == QColor(0, 0, 0) ? Qt::Key_Right : Qt::Key_Left);
         EXPECT_NE(dialog.selectedColor(), color);
         EXPECT_GT(Painted(*swatch).share(color), 0.99) << "a swatch no longer chosen keeps its mark";
+    }
+}
+
+// Under the grid the chosen colour is named in capitals, on that colour, in
+// black or white to stand out from it; the name follows the choice.
+TEST(SafeColorDialog, TheChosenColourIsNamedInCapitalsUnderTheGrid) {
+    struct Case {
+        QColor start;
+        const char* name;
+        QColor ink;
+        const char* nextName;  // the swatch to its right
+    };
+    const Case cases[] = {
+        {QColor(0x33, 0x66, 0xCC), "#3366CC", QColor(Qt::white), "#3366FF"},
+        {QColor(0xFF, 0xCC, 0x99), "#FFCC99", QColor(Qt::black), "#FFCCCC"},
+        {QColor(0x99, 0x00, 0x33), "#990033", QColor(Qt::white), "#990066"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SafeColorDialog dialog(c.start);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        QLabel& label = *labels.first();
+        EXPECT_EQ(label.text(), QString::fromLatin1(c.name));
+        int gridBottom = 0;
+        for (const QToolButton* swatch : dialog.findChildren<QToolButton*>())
+            gridBottom = std::max(gridBottom, swatch->geometry().bottom());
+        EXPECT_GT(label.geometry().top(), gridBottom) << "the name stands under the grid";
+        const Painted painted(label);
+        EXPECT_GT(painted.share(c.start), 0.5) << "on the chosen colour";
+        EXPECT_GT(painted.ink(c.ink, c.start), 0.9) << "the name is painted in the contrasting colour";
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(label.text(), QString::fromLatin1(c.nextName));
     }
 }
 

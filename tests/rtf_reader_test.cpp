@@ -159,6 +159,11 @@ TEST(RtfReader, TheCodePageNamesOnlyTheBytesAboveAscii) {
         {"an unknown code page: Windows-1252", "{\\rtf1\\ansicpg99999 Hello \\'80}", u"Hello \u20AC"_s},
         {"back from a code page to Windows-1252", "{\\rtf1\\ansicpg1251 \\'e9\\ansi \\'e9}",
          u"\u0439\u00E9"_s},
+        // 0xE9 is a Cyrillic short i in code page 1251, a Greek iota in 1253.
+        {"a code page named a second time takes the later text",
+         "{\\rtf1\\ansi\\ansicpg1251 \\'e9\\ansicpg1253 \\'e9 \xE9}", u"\u0439\u03B9 \u03B9"_s},
+        {"a code page named again after another",
+         "{\\rtf1\\ansicpg1251 \\'e9\\ansicpg1253 \\'e9\\ansicpg1251 \\'e9}", u"\u0439\u03B9\u0439"_s},
     };
     for (const Case& c : cases) EXPECT_EQ(parse(c.input).plainText(), c.text) << c.name;
 }

@@ -341,6 +341,7 @@ TEST_F(ShellFlow, UnusableYearsAreRefusedAndChangeNothing) {
         {false, "-32768", false}, {false, "32767.6", true},
         {false, "32767.49999999999999999", false}, {false, "-32768.50000000000000001", true},
         {true, "32766.49999999999999999", false},  {true, "32766.5", true},
+        {false, "1998\t", true},  {true, "\t1998", true},  {false, " 1998 ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fiscal ? "fiscal " : "year ") + c.year);

@@ -21,6 +21,7 @@ constexpr int BoxLeft = 720;
 DayEventWindow::DayEventWindow(Program& program, const QString& name, const Layout& layout,
                                QString (*time)(int), QString (*startText)(int))
     : Form(program, name) {
+    setEscapeCloses();
     setWindowTitle(layout.caption);
     setBackColor(*this, layout.back);
     setFont(vbFont(QStringLiteral("Arial"), 8.25));

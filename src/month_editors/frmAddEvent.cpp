@@ -14,6 +14,7 @@
 namespace kalivo {
 
 frmAddEvent::frmAddEvent(Program& program) : Form(program, QStringLiteral("frmAddEvent")) {
+    setEscapeCloses();
     setWindowTitle(QStringLiteral("Add Monthly Events"));
     setBackColor(*this, QColor(192, 255, 192));
     setFont(vbFont(QStringLiteral("Arial"), 9.75));

@@ -32,6 +32,7 @@ const QColor White(255, 255, 255);
 }  // namespace
 
 frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor")) {
+    setEscapeCloses();
     setWindowTitle(QStringLiteral("Kalivo - Add Color To Monthly Calendar"));
     setBackColor(*this, QColor(255, 255, 192));
     setFont(vbFont(QStringLiteral("Arial"), 8.25));

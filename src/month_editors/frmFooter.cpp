@@ -88,6 +88,8 @@ frmFooter::frmFooter(Program& program) : Form(program, QStringLiteral("frmFooter
     connect(cmdView, &QPushButton::clicked, this, &frmFooter::cmdView_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmFooter::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFooter::cmdCancel_Click);
+    // Escape cancels, as the window's own Cancel does; the close box takes OK.
+    setEscapeClicks(cmdCancel);
     connect(txtURL, &LineBox::doubleClicked, this, &frmFooter::txtURL_DblClick);
 }
 

@@ -31,6 +31,7 @@ int margin() {
 
 frmGrView::frmGrView(Program& program)
     : Form(program, QStringLiteral("frmGrView")), height_(600), width_(1920) {
+    setEscapeCloses();
     setWindowTitle(QStringLiteral("Kalivo - Graphics Viewer"));
     setBackColor(*this, QColor(192, 255, 255));
     setFont(vbFont(QStringLiteral("Arial"), 8.25));

@@ -40,6 +40,7 @@ QLineEdit* makeLine(const QString& name, QWidget* parent) { return new LineBox(n
 }  // namespace
 
 frmRecur::frmRecur(Program& program) : Form(program, QStringLiteral("frmRecur")) {
+    setEscapeCloses();
     setWindowTitle(QStringLiteral("Kalivo - Recurring Events"));
     setBackColor(*this, LightCyan);
     setFont(vbFont(QStringLiteral("Arial"), 8.25));

@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -36,6 +38,39 @@ ModalScope::~ModalScope() {
         if (window) window->deleteLater();
 }
 
+HeldKeys::HeldKeys() {
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+}
+
+HeldKeys::~HeldKeys() {
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+}
+
+// A press that is no repeat tells which window the key went down in; its
+// release forgets it. A repeat reaches a control only in that window: the
+// shortcut check before it is taken as the control's own key, so that no
+// accelerator fires either, and the press goes nowhere.
+bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* window = widget->window();
+    if (!key->isAutoRepeat()) {
+        if (type == QEvent::KeyPress)
+            downIn_[key->key()] = window;
+        else if (type == QEvent::KeyRelease)
+            downIn_.erase(key->key());
+        return false;
+    }
+    const auto down = downIn_.find(key->key());
+    if (down != downIn_.end() && down->second == window) return false;
+    key->accept();
+    return true;
+}
+
 Form::Form(Program& program, const QString& name) : program_(program) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -61,17 +96,25 @@ void Form::Show() {
     activateWindow();
 }
 
+void Form::setEscapeCloses() {
+    escape_ = [this] { close(); };
+}
+
+void Form::setEscapeClicks(QAbstractButton* button) {
+    escape_ = [button] { button->click(); };
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
     TitleBarClose();
 }
 
 // Escape reaches the window when the control that has the focus leaves it
-// alone; it then takes the way of the close box.
+// alone; it then takes the way the window gives it.
 void Form::keyPressEvent(QKeyEvent* event) {
-    if (escapeCloses_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (escape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        close();
+        escape_();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,10 +1,35 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QAbstractButton;
 
 namespace kalivo {
 
 class Program;
+
+// Watches every key event of the application, so that a key held down acts
+// once: its auto-repeated presses reach only the window where it went down.
+// A window or message box that opens meanwhile, as the button the key pressed
+// opens one, ignores them until the key is pressed anew.
+class HeldKeys : public QObject {
+public:
+    HeldKeys();
+    ~HeldKeys() override;
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // For each key down, the window that took its first press.
+    std::map<int, QPointer<QWidget>> downIn_;
+};
 
 // Lives while a dialog or a modal window runs its nested event loop. Windows
 // unloaded meanwhile are hidden at once but destroyed only after the last
@@ -42,8 +67,11 @@ protected:
     virtual void TitleBarClose() = 0;
 
     // For the windows that act as dialogs: Escape closes the window as its
-    // title bar's close box does.
-    void setEscapeCloses() { escapeCloses_ = true; }
+    // title bar's close box does, or clicks the window's own Cancel where it
+    // has one that differs from its close box. Windows that hold the user's
+    // work set neither: Escape does nothing there.
+    void setEscapeCloses();
+    void setEscapeClicks(QAbstractButton* button);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +80,7 @@ protected:
 private:
     Program& program_;
     bool placed_ = false;
-    bool escapeCloses_ = false;
+    std::function<void()> escape_;
 };
 
 }  // namespace kalivo

@@ -8,7 +8,9 @@
 namespace kalivo {
 
 Program::Program(Desktop& desktop)
-    : HelpFolders(HelpFoldersFor(QCoreApplication::applicationDirPath())), desktop_(desktop) {}
+    : HelpFolders(HelpFoldersFor(QCoreApplication::applicationDirPath())),
+      desktop_(desktop),
+      heldKeys_(std::make_unique<HeldKeys>()) {}
 
 QStringList Program::HelpFoldersFor(const QString& programFolder, const QString& configuredFolder) {
     QStringList folders{

@@ -34,12 +34,14 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
 namespace kalivo {
 
 class Form;
+class HeldKeys;
 
 // Everything that lives for one run of the program. main() makes one; every
 // test makes a fresh one, so each test is a fresh run.
@@ -130,6 +132,8 @@ private:
     static bool isShown(const Form& window);
 
     Desktop& desktop_;
+    // A key held down acts once, in the window where it went down.
+    std::unique_ptr<HeldKeys> heldKeys_;
     std::map<std::type_index, Form*> forms_;
     std::vector<QPointer<Form>> unloaded_;
     std::function<void()> onEnd_;

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace kalivo {
@@ -108,11 +109,13 @@ void frmData::setPageText(const QString& text) {
     txtData->setText(text);
 }
 
-// The box shows the page unchanged when its text is what the box made of the
-// page as built; an edit undone by hand counts as unchanged too.
+// Whether the user changed the page is the box's own record of edits, never
+// a comparison of texts: the editor holds some characters of the page (U+2028,
+// U+2029, a lone CR, its frame marks U+FDD0 and U+FDD1) as line breaks of its
+// own, so no conversion of the page says what the box shows. Undoing every
+// edit brings the page as built back.
 QString frmData::PageText() const {
-    const QString shown = txtData->Text();
-    return shown == fromEditorText(toEditorText(pageText_)) ? pageText_ : shown;
+    return txtData->document()->isModified() ? txtData->Text() : pageText_;
 }
 
 void frmData::setBackupText(const QString& text) {

@@ -31,8 +31,8 @@ public:
     // built. The editor's own text would not do for Save and Copy: it turns
     // U+2028, U+2029 and a lone CR into line breaks.
     void setPageText(const QString& text);
-    // The page as the user has it: as built while txtData still shows it
-    // unchanged, else the text the user made of it in the box.
+    // The page as the user has it: as built until the user edits it in
+    // txtData, then the text the user made of it in the box.
     QString PageText() const;
 
     // The month page's hand-over of its backup text: written into txtBack and
