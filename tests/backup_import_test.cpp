@@ -494,6 +494,14 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
              return Joined(lines.mid(0, 50));
          },
          QStringLiteral("it is a Kalivo recurring events file, which the recurring events window imports.")},
+        {"a recurring events file with its daily text over two lines",
+         [] {
+             QStringList lines = SplitLines(
+                 QString::fromUtf8(fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/club.rec"))));
+             lines.insert(2, QStringLiteral("the dog"));
+             return Joined(lines);
+         },
+         QStringLiteral("it is a Kalivo recurring events file, which the recurring events window imports.")},
         {"the page", [] { return fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.htm")); },
          QStringLiteral("it is a web page, which Kalivo writes but does not read.")},
         {"the backup with lines that end in CR alone",

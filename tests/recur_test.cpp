@@ -649,6 +649,14 @@ TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged
         {"march-cut.qvb", backupLines.mid(0, 100).join(QStringLiteral("\r\n")).toUtf8(),
          QStringLiteral(
              "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
+        {"march-shifted.qvb",
+         [&backupLines] {
+             QStringList lines = backupLines;
+             lines.insert(3, QStringLiteral("Schedule</B></I>"));
+             return lines.join(QStringLiteral("\r\n")).toUtf8();
+         }(),
+         QStringLiteral(
+             "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
         {"march.htm", fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.htm")),
          QStringLiteral("it is a web page, which Kalivo writes but does not read.")},
         {"mac.rec", QString(CreationFile()).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).toUtf8(),

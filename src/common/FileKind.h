@@ -33,6 +33,10 @@ bool IsColorLine(QStringView line);
 std::optional<bool> CheckLineValue(QStringView line);
 std::optional<bool> OptionLineValue(QStringView line);
 
+// The kind the lines show, tried in this order: UTF-32 (whose zero bytes also
+// look like UTF-16), UTF-16, lines that end in CR alone, most of a backup
+// file's colour lines, most of a recurring-events file's check-box and weekday
+// lines, a web page; Unknown when none fits.
 FileKind KindOfLines(const QStringList& lines);
 
 // Why a reader of files of kind `own` refuses the lines: what they are when

@@ -47,8 +47,12 @@ QString BetweenLayoutsProblem(const QStringList& lines) {
 QString CheckBackupLines(const QStringList& lines) {
     const qsizetype count = lines.size();
     if (count < OldBackupLineCount) return ShortFileProblem(count, ExpectedLines);
-    // A colour line out of place in a file longer than the layout points at
-    // values that moved down.
+    // The colour boxes hold nothing but colours (the defaults, the colour
+    // dialog's choices, the lines of an imported file, which pass this check),
+    // and lines 6 to 9 repeat slots 0 and 32 trimmed, so every file Kalivo
+    // writes passes it. Anything else, an empty line included, is what a value
+    // written over two lines by an earlier version leaves there; in a file
+    // longer than the layout, the message says so.
     const bool longer = count > BackupLineCount;
     const auto& layout = BackupLayout();
     for (int n = 1; n <= OldBackupLineCount; ++n) {
