@@ -4,6 +4,7 @@
 
 #include "FuzzFiles.h"
 #include "calendar/modCalDec.h"
+#include "common/FileKind.h"
 #include "common/FileLines.h"
 #include "common/HexColor.h"
 #include "common/Text.h"
@@ -33,37 +34,35 @@ kalivo::MonthPageInputs InputsOf(const kalivo::BackupFields& f) {
     return in;
 }
 
-// The fields that come back exactly as they were read, the day texts as the
-// page uses them: trimmed, and "<BR><BR><BR>" when none holds anything.
-bool SameValues(const kalivo::BackupFields& read, const kalivo::BackupFields& again) {
+// The record a backup made from these fields reads back as: the day texts as
+// the page uses them (trimmed, and "<BR><BR><BR>" when none holds anything),
+// the slot labels' colours as the page falls back to them, the current layout.
+kalivo::BackupFields SavedAgain(const kalivo::BackupFields& read) {
+    kalivo::BackupFields f = read;
     bool anyDay = false;
     for (const QString& day : read.dayTexts) anyDay = anyDay || !kalivo::trimBlanks(day).isEmpty();
-    for (std::size_t d = 0; d < read.dayTexts.size(); ++d) {
-        const QString day = anyDay ? kalivo::trimBlanks(read.dayTexts[d]) : QStringLiteral("<BR><BR><BR>");
-        if (again.dayTexts[d] != day) return false;
-    }
-    const auto& a = read.footer;
-    const auto& b = again.footer;
-    return read.cboMonth == again.cboMonth && read.txtYear == again.txtYear &&
-           read.txtTitle == again.txtTitle && read.txtBckGrnd == again.txtBckGrnd &&
-           read.txtGraphic == again.txtGraphic && read.fontColors == again.fontColors &&
-           read.backColors == again.backColors && read.txtPre == again.txtPre &&
-           read.txtPost == again.txtPost && read.txtGrWd == again.txtGrWd && read.txtGrHt == again.txtGrHt &&
-           a.txtURL == b.txtURL && a.txtFrame == b.txtFrame && a.txtBB == b.txtBB && a.txtBBWd == b.txtBBWd &&
-           a.txtBBHT == b.txtBBHT && a.txtII == b.txtII && a.txtPhone == b.txtPhone &&
-           a.txtEMail == b.txtEMail;
+    for (QString& day : f.dayTexts) day = anyDay ? kalivo::trimBlanks(day) : QStringLiteral("<BR><BR><BR>");
+    const kalivo::MonthPageInputs in = InputsOf(read);
+    f.numericBack = kalivo::NumericColors(in).background;
+    f.numericFont = kalivo::NumericColors(in).font;
+    f.headingBack = kalivo::HeadingColors(in).background;
+    f.headingFont = kalivo::HeadingColors(in).font;
+    f.oldLayout = false;
+    return f;
 }
 
 }  // namespace
 
-// Besides not crashing, a file the reader accepts must have one of the two
-// layouts with nothing but blank lines after it, must be no recurring-events
-// file, every colour it hands to the colour window and its labels must be a
-// colour the previews can show, and the backup made from what it read, saved
-// as the output window saves it and read back as the import reads it, with or
-// without blank lines an editor adds, must be a file of 118 lines that gives
-// the same values and the same text again. A file the reader refuses must be
-// refused with a reason, a UTF-16 file as such.
+// Besides not crashing, a file the reader accepts must have exactly 108 lines
+// (the older layout) or at least 118 with nothing but blank lines after them,
+// must be no recurring-events file, every colour it hands to the colour window
+// and its labels must be a colour the previews can show, and the backup made
+// from what it read, saved as the output window saves it and read back as the
+// import reads it, must be a file of 118 lines that gives the same record and
+// the same text again; with blank lines an editor adds, it is read the same
+// when its sizes are numbers or nothing, and refused with the advice that
+// reads it otherwise. A file the reader refuses must be refused with a
+// reason, one of another kind as that kind.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fz = kalivo::fuzz;
     const QString input = fz::InputFile(data, size, QStringLiteral("input.qvb"));
@@ -73,12 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kalivo::BackupReading reading = kalivo::ReadBackupLines(lines);
     if (!reading.fields) {
         if (reading.problem.isEmpty()) std::abort();
-        if (kalivo::LooksLikeUtf16(lines) && reading.problem != kalivo::Utf16Problem) std::abort();
+        const kalivo::FileKind kind = kalivo::KindOfLines(lines);
+        if (kind == kalivo::FileKind::Utf16 && !reading.problem.contains(QStringLiteral("UTF-16")))
+            std::abort();
+        if (kind == kalivo::FileKind::Utf32 && !reading.problem.contains(QStringLiteral("UTF-32")))
+            std::abort();
         return 0;
     }
     const kalivo::BackupFields& f = *reading.fields;
     const bool old = f.oldLayout;
-    if (old != (lines.size() < kalivo::BackupLineCount)) std::abort();
+    if (old != (lines.size() == kalivo::OldBackupLineCount)) std::abort();
     const int last = old ? kalivo::OldBackupLineCount : kalivo::BackupLineCount;
     if (lines.size() < last || kalivo::NonBlankLineAfter(lines, last) != 0) std::abort();
     if (kalivo::ReadRecurLines(lines).fields) std::abort();
@@ -104,10 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back.size() != kalivo::BackupLineCount) std::abort();
     const kalivo::BackupReading again = kalivo::ReadBackupLines(back);
     if (!again.fields || again.fields->oldLayout) std::abort();
-    if (!SameValues(f, *again.fields)) std::abort();
+    if (!(*again.fields == SavedAgain(f))) std::abort();
     if (kalivo::BackupText(InputsOf(*again.fields)) != text) std::abort();
     const kalivo::BackupReading edited =
         kalivo::ReadBackupLines(back + QStringList{QString(), QStringLiteral(" \t")});
-    if (!edited.fields || kalivo::BackupText(InputsOf(*edited.fields)) != text) std::abort();
+    bool sizesAreNumbers = true;
+    for (const QString* value : {&f.txtGrWd, &f.txtGrHt, &f.footer.txtBBHT, &f.footer.txtBBWd})
+        sizesAreNumbers = sizesAreNumbers && kalivo::IsNumberOrNothing(kalivo::encodeLineBreaks(*value));
+    if (sizesAreNumbers != edited.fields.has_value()) std::abort();
+    if (edited.fields && !(*edited.fields == *again.fields)) std::abort();
+    if (!edited.fields && !edited.problem.endsWith(kalivo::BlankLinesAdvice)) std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzFiles.h"
+#include "common/FileKind.h"
 #include "common/FileLines.h"
 #include "common/Text.h"
 #include "month/BackupImport.h"
@@ -12,12 +13,13 @@
 
 // Besides not crashing, an accepted file must have 54 lines with nothing but
 // blank lines after them and be no backup file; its settings, saved as the
-// window's Save saves them and read back as its Import reads them, with or
-// without blank lines an editor adds, must give a file of 54 lines with the
-// same settings and the same text again, and placing them on any month must
-// stay within the 31 days, each monthly event on the day its date begins with.
-// A file the reader refuses must be refused with a reason, a UTF-16 file as
-// such.
+// window's Save saves them and read back as its Import reads them, must give a
+// file of 54 lines with the same settings and the same text again; with blank
+// lines an editor adds, the same settings when its dates are numbers or
+// nothing, and a refusal with the advice that reads it otherwise; and placing
+// them on any month must stay within the 31 days, each monthly event on the
+// day its date begins with. A file the reader refuses must be refused with a
+// reason, one of another kind as that kind.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fz = kalivo::fuzz;
     const QString input = fz::InputFile(data, size, QStringLiteral("input.rec"));
@@ -27,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kalivo::RecurReading reading = kalivo::ReadRecurLines(lines);
     if (!reading.fields) {
         if (reading.problem.isEmpty()) std::abort();
-        if (kalivo::LooksLikeUtf16(lines) && reading.problem != kalivo::Utf16Problem) std::abort();
+        const kalivo::FileKind kind = kalivo::KindOfLines(lines);
+        if (kind == kalivo::FileKind::Utf16 && !reading.problem.contains(QStringLiteral("UTF-16")))
+            std::abort();
+        if (kind == kalivo::FileKind::Utf32 && !reading.problem.contains(QStringLiteral("UTF-32")))
+            std::abort();
         return 0;
     }
     const kalivo::RecurSettings& settings = *reading.fields;
@@ -45,7 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const kalivo::RecurReading edited =
         kalivo::ReadRecurLines(back + QStringList{QString(), QStringLiteral("  ")});
-    if (!edited.fields || !(*edited.fields == settings)) std::abort();
+    bool datesAreNumbers = true;
+    for (const kalivo::MonthlyRecur& monthly : settings.monthly)
+        datesAreNumbers =
+            datesAreNumbers && kalivo::IsNumberOrNothing(kalivo::encodeLineBreaks(monthly.date));
+    if (datesAreNumbers != edited.fields.has_value()) std::abort();
+    if (edited.fields && !(*edited.fields == settings)) std::abort();
+    if (!edited.fields && !edited.problem.endsWith(kalivo::BlankLinesAdvice)) std::abort();
     for (const kalivo::MonthlyRecur& monthly : settings.monthly) {
         const auto day = kalivo::MonthlyEventDay(monthly.date);
         if (!day) continue;

@@ -11,6 +11,7 @@
 #include "month_editors/frmFooter.h"
 #include "month_editors/frmRecur.h"
 #include "platform/Controls.h"
+#include "platform/TextFile.h"
 #include "shell/frmData.h"
 #include "shell/frmKalivo.h"
 
@@ -194,36 +195,49 @@ TEST_F(BackupImport, AnOlderFileOf108LinesKeepsTheGraphicSizeAndTheFooter) {
     EXPECT_EQ(program.form<frmAddEvent>().Text[30]->Text(), QStringLiteral("Easter Sunday<BR>"));
 }
 
-// Kalivo writes 118 lines (108 up to version 2.5); an editor may add blank
-// lines after them, which are not read. Blank lines inside the layout are
-// values: an empty footer takes its lines 111 to 118 even when they are blank.
+// Kalivo writes 118 lines; an editor may add blank lines after them, which
+// are not read while the size lines hold numbers or nothing, blanks only
+// counting as nothing. Blank lines inside the layout are values: an empty
+// footer takes its lines 111 to 118 even when they are blank.
 TEST_F(BackupImport, BlankLinesAddedAfterTheLastLineAreNotRead) {
     const struct {
         const char* name;
-        int layout;
+        std::vector<std::pair<int, QString>> edits;
         QStringList added;
+        QString width;
     } cases[] = {
-        {"one empty line", 118, {QString()}},
-        {"blanks, a tab and empty lines", 118, {QStringLiteral("   "), QStringLiteral("\t"), QString()}},
-        {"an older file with an empty line", 108, {QString()}},
-        {"an older file with nine blank lines", 108, QStringList(9, QStringLiteral(" "))},
+        {"one empty line", {}, {QString()}, QStringLiteral("120")},
+        {"blanks, a tab and empty lines",
+         {},
+         {QStringLiteral("   "), QStringLiteral("\t"), QString()},
+         QStringLiteral("120")},
+        {"sizes of blanks only",
+         {{109, QStringLiteral("   ")},
+          {110, QStringLiteral(" ")},
+          {113, QStringLiteral("  ")},
+          {114, QStringLiteral(" ")}},
+         {QString()},
+         QString()},
+        {"sizes with blanks and a fraction",
+         {{109, QStringLiteral(" 120 ")}, {110, QStringLiteral("-4.5")}, {113, QStringLiteral("+31")}},
+         {QString(), QString()},
+         QStringLiteral("120")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = write(QString::fromLatin1(c.name) + QStringLiteral(".qvb"),
-                                   Joined(FixtureLines().mid(0, c.layout) + c.added));
+        QStringList lines = FixtureLines();
+        for (const auto& [n, value] : c.edits) lines[n - 1] = value;
+        const QString path =
+            write(QString::fromLatin1(c.name) + QStringLiteral(".qvb"), Joined(lines + c.added));
         frmFooter& footer = program.form<frmFooter>();
         footer.txtFrame->setText(QStringLiteral("kept"));
         expectStart(path);
-        if (c.layout == 108)
-            desktop.expectMessage(
-                QStringLiteral("A file generated with Kalivo 2.5 or earlier has been imported."),
-                MsgIcon::None);
         expectRecurOffer(MsgResult::No);
         import();
         desktop.verifyDone();
         EXPECT_EQ(month().txtPost->Text(), QStringLiteral("<I><B>All meetings start at 7 pm.</B></I>"));
-        EXPECT_EQ(footer.txtFrame->text(), c.layout == 118 ? QStringLiteral("main") : QStringLiteral("kept"));
+        EXPECT_EQ(month().txtGrWd->text(), c.width);
+        EXPECT_EQ(footer.txtFrame->text(), QStringLiteral("main"));
     }
 }
 
@@ -250,14 +264,101 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
              "have been cut short.")},
         // A file cut short after its footer's e-mail address, or before the
         // back-button image's size, whose lines hold what they should.
+        // Between the two layouts, a file may also be an older one whose
+        // pre-text or post-text was written over several lines.
         {"117 lines", [] { return Joined(FixtureLines().mid(0, 117)); },
          QStringLiteral(
              "it has 117 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
-             "may have been cut short.")},
+             "may have been cut short, or it may be a file of version 2.5 or earlier with a value "
+             "written over several lines.")},
         {"112 lines", [] { return Joined(FixtureLines().mid(0, 112)); },
          QStringLiteral(
              "it has 112 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
-             "may have been cut short.")},
+             "may have been cut short, or it may be a file of version 2.5 or earlier with a value "
+             "written over several lines.")},
+        {"an older file with the post-text going on with a number",
+         [] { return Joined(FixtureLines().mid(0, 108) << QStringLiteral("20")); },
+         QStringLiteral(
+             "it has 109 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short, or it may be a file of version 2.5 or earlier with a value "
+             "written over several lines.")},
+        // An older file followed by blank lines is not read as the older
+        // layout: its pre-text may have been written over two lines, with an
+        // empty post-text after it.
+        {"an older file with an empty line", [] { return Joined(FixtureLines().mid(0, 108) << QString()); },
+         QStringLiteral(
+             "it has 109 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short, or it may be a file of version 2.5 or earlier with a value "
+             "written over several lines. If the blank lines at its end were added by hand, it can be "
+             "read once they are removed.")},
+        {"an older file with the pre-text over two lines and no post-text",
+         [] {
+             QStringList lines = FixtureLines().mid(0, 108);
+             lines[106] = QStringLiteral("<CENTER>Club dates");
+             lines[107] = QStringLiteral("for March</CENTER>");
+             return Joined(lines << QString());
+         },
+         QStringLiteral(
+             "it has 109 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short, or it may be a file of version 2.5 or earlier with a value "
+             "written over several lines. If the blank lines at its end were added by hand, it can be "
+             "read once they are removed.")},
+        {"an older file with nine blank lines",
+         [] { return Joined(FixtureLines().mid(0, 108) + QStringList(9, QStringLiteral(" "))); },
+         QStringLiteral(
+             "it has 117 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
+             "may have been cut short, or it may be a file of version 2.5 or earlier with a value "
+             "written over several lines. If the blank lines at its end were added by hand, it can be "
+             "read once they are removed.")},
+        // The post-text over two lines and no frame's name: the spill leaves
+        // only a blank line after the layout.
+        {"the post-text over two lines and no frame",
+         [] {
+             QStringList lines = FixtureLines();
+             lines[107] = QStringLiteral("<I><B>All meetings start at 7 pm.");
+             lines[117] = QString();
+             lines.insert(108, QStringLiteral("Doors open at 6.30 pm.</B></I>"));
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "line 109 should hold the graphic's width (a number or nothing), but holds \"Doors open "
+             "at 6.30 pm.</B></I>\": a value seems to be written over several lines. If the blank lines "
+             "at its end were added by hand, it can be read once they are removed.")},
+        // The post-text over three lines, its second a number: the third
+        // stands in the graphic's height.
+        {"the post-text over three lines",
+         [] {
+             QStringList lines = FixtureLines();
+             lines[107] = QStringLiteral("Room");
+             lines.insert(108, QStringLiteral("101"));
+             lines.insert(109, QStringLiteral("and hall"));
+             return Joined(lines);
+         },
+         QStringLiteral(
+             "line 110 should hold the graphic's height (a number or nothing), but holds \"and hall\": "
+             "a value seems to be written over several lines.")},
+        // The back-button image's height over two lines: its second line
+        // stands in the image's width.
+        {"the image's height over two lines",
+         [] {
+             QStringList lines = FixtureLines();
+             lines.insert(113, QStringLiteral("px"));
+             return Joined(lines);
+         },
+         QStringLiteral("line 114 should hold the back-button image's width (a number or nothing), but holds "
+                        "\"px\": a value seems to be written over several lines.")},
+        // A file Kalivo wrote with a width typed as a word and a line added
+        // after it: the size lines stand where they were written, and the
+        // added line is named.
+        {"a typed width and a line added",
+         [] {
+             QStringList lines = FixtureLines();
+             lines[108] = QStringLiteral("auto");
+             return Joined(lines << QStringLiteral("notes"));
+         },
+         QStringLiteral(
+             "it has 119 lines where 118 are expected, and line 119 holds \"notes\": a value seems to "
+             "be written over several lines.")},
         {"107 lines", [] { return Joined(FixtureLines().mid(0, 107)); },
          QStringLiteral(
              "it has 107 lines where 118 (or 108 from version 2.5 and earlier) are expected, so it "
@@ -283,6 +384,10 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
         // Lines 6 to 9 repeat the colours of slots 0 and 32.
         {"a slot label's colour by name", edited(8, QStringLiteral("maroon")),
          QStringLiteral("line 8 should hold a colour such as #FF0000, but holds \"maroon\".")},
+        {"the numbers' background by name", edited(6, QStringLiteral("navy")),
+         QStringLiteral("line 6 should hold a colour such as #FF0000, but holds \"navy\".")},
+        {"no weekday row font colour", edited(9, QString()),
+         QStringLiteral("line 9 should hold a colour such as #FF0000, but holds \"\".")},
         // The title written over two lines by an earlier version.
         {"the title over two lines",
          [] {
@@ -377,10 +482,40 @@ TEST_F(BackupImport, AFileThatIsNoBackupFileIsRejectedWithNothingChanged) {
          QStringLiteral(
              "it has 120 lines where 118 are expected, and line 119 holds \"not a colour\": a value "
              "seems to be written over several lines.")},
-        // Kalivo's own files of the other kind.
+        // Kalivo's own files of the other kind, also when damaged, and other
+        // files named as what they are.
         {"a recurring events file",
          [] { return fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/club.rec")); },
          QStringLiteral("it is a Kalivo recurring events file, which the recurring events window imports.")},
+        {"a recurring events file cut short",
+         [] {
+             const QStringList lines = SplitLines(
+                 QString::fromUtf8(fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/club.rec"))));
+             return Joined(lines.mid(0, 50));
+         },
+         QStringLiteral("it is a Kalivo recurring events file, which the recurring events window imports.")},
+        {"a recurring events file with its daily text over two lines",
+         [] {
+             QStringList lines = SplitLines(
+                 QString::fromUtf8(fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/club.rec"))));
+             lines.insert(2, QStringLiteral("the dog"));
+             return Joined(lines);
+         },
+         QStringLiteral("it is a Kalivo recurring events file, which the recurring events window imports.")},
+        {"the page", [] { return fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.htm")); },
+         QStringLiteral("it is a web page, which Kalivo writes but does not read.")},
+        {"the backup with lines that end in CR alone",
+         [] { return (FixtureLines().join(u'\r') + u'\r').toUtf8(); },
+         QStringLiteral(
+             "its lines end in a carriage return alone, and Kalivo reads only lines that end in CR LF or "
+             "LF.")},
+        {"the backup in UTF-32 with a byte-order mark",
+         [] {
+             QByteArray bytes("\xFF\xFE\0\0", 4);
+             for (const char c : Joined(FixtureLines())) bytes += QByteArray(1, c) + QByteArray(3, '\0');
+             return bytes;
+         },
+         QStringLiteral("it is a UTF-32 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
         // The sample backup saved again by an editor as UTF-16, with and
         // without a byte-order mark.
         {"the backup in UTF-16 with a byte-order mark",
@@ -503,97 +638,6 @@ TEST_F(BackupImport, AFolderAFifoASocketOrADeviceIsNotReadAndChangesNothing) {
     }
 }
 
-// Values with line breaks of every kind, in one-line boxes (typed or pasted)
-// and in multi-line ones: the backup keeps each value on its line, and a fresh
-// run that imports it makes the same page and the same backup again.
-TEST_F(BackupImport, ABackupWithLineBreaksInItsValuesComesBackTheSameInAFreshRun) {
-    const auto makeAndSave = [this](Program& run, ScriptedDesktop& screen, const QString& pagePath,
-                                    const QString& backupPath) {
-        click(run.form<frmMonth>(), QStringLiteral("cmdMake"));
-        screen.expectMessage(
-            QStringLiteral(
-                "Please note that any changes manually made to the calendar in this screen WILL NOT "
-                "be saved to the backup file!  Please make any changes you wish to be saved on the "
-                "previous screens."),
-            MsgIcon::Information);
-        screen.expectSave(pagePath);
-        screen.expectSave(backupPath);
-        click(run.form<frmData>(), QStringLiteral("cmdSave"));
-        screen.verifyDone();
-    };
-
-    frmMonth& window = month();
-    window.Show();
-    window.cboMonth->setCurrentText(QStringLiteral("March"));
-    window.txtYear->setText(QStringLiteral("2024"));
-    window.txtTitle->setText(QStringLiteral("Spring\u2028Schedule"));
-    window.txtPre->setText(QStringLiteral("Club dates\r\nfor March"));
-    window.txtPost->setText(QStringLiteral("Doors open\u2029at 7 & close &#10; late"));
-    window.txtGrWd->setText(QStringLiteral(" 120"));
-    window.txtGrHt->setText(QStringLiteral(" 45"));
-    click(window, QStringLiteral("cmdFooter"));
-    frmFooter& footer = program.form<frmFooter>();
-    footer.txtURL->setText(QStringLiteral("http://club.example/"));
-    footer.txtII->setText(QStringLiteral("Ann\r\nExample"));
-    footer.txtPhone->setText(QStringLiteral("555\u2029-0142"));
-    footer.txtEMail->setText(QStringLiteral("ann@club.example\r"));
-    footer.txtFrame->setText(QStringLiteral("main"));
-    click(footer, QStringLiteral("cmdOK"));
-    frmAddEvent& events = program.form<frmAddEvent>();
-    events.Text[0]->setText(QStringLiteral("Club night\rlate"));
-    events.Text[11]->setText(QStringLiteral("Board meeting<BR>\r\nRoom 4"));
-
-    const QString page = folder.filePath(QStringLiteral("march.htm"));
-    const QString backup = folder.filePath(QStringLiteral("march.qvb"));
-    makeAndSave(program, desktop, page, backup);
-    const QByteArray saved = fileBytes(backup);
-    QStringList lines = QString::fromUtf8(saved).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.takeLast(), QString());
-    ASSERT_EQ(lines.size(), 118);
-    const std::pair<int, const char*> written[] = {
-        {3, "Spring&#8232;Schedule"},
-        {10, "Club night&#13;&#10;late"},
-        {21, "Board meeting<BR>&#13;&#10;Room 4"},
-        {41, "#000000"},
-        {107, "Club dates&#13;&#10;for March"},
-        {108, "Doors open&#13;&#10;at 7 & close &#38;#10; late"},
-        {109, "120"},
-        {111, "http://club.example/"},
-        {115, "Ann&#13;&#10;Example"},
-        {116, "555&#8233;-0142"},
-        {117, "ann@club.example&#13;"},
-        {118, "main"},
-    };
-    for (const auto& [n, text] : written) EXPECT_EQ(lines[n - 1], QString::fromUtf8(text)) << "line " << n;
-
-    ScriptedDesktop screen;
-    Program fresh{screen};
-    frmMonth& again = fresh.form<frmMonth>();
-    again.Show();
-    screen.expectMessage(BackupImportNotice, MsgIcon::Information);
-    screen.expectOpen(backup);
-    kalivo::testing::expectRecurOffer(screen, MsgResult::No);
-    click(again, QStringLiteral("cmdRestore"));
-    screen.verifyDone();
-    EXPECT_EQ(again.txtTitle->text(), QStringLiteral("Spring\u2028Schedule"));
-    EXPECT_EQ(again.txtPost->Text(), QStringLiteral("Doors open\r\nat 7 & close &#10; late"));
-    EXPECT_EQ(fresh.form<frmFooter>().txtII->text(), QStringLiteral("Ann\r\nExample"));
-    EXPECT_EQ(fresh.form<frmFooter>().txtPhone->text(), QStringLiteral("555\u2029-0142"));
-    EXPECT_EQ(fresh.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
-    EXPECT_EQ(fresh.form<frmAddEvent>().Text[11]->Text(), QStringLiteral("Board meeting<BR>\r\nRoom 4"));
-    // The footer switch is not in the file: the user turns it on again.
-    click(again, QStringLiteral("cmdFooter"));
-    click(fresh.form<frmFooter>(), QStringLiteral("cmdOK"));
-
-    const QString page2 = folder.filePath(QStringLiteral("march-again.htm"));
-    const QString backup2 = folder.filePath(QStringLiteral("march-again.qvb"));
-    makeAndSave(fresh, screen, page2, backup2);
-    EXPECT_EQ(fileBytes(backup2), saved);
-    EXPECT_EQ(fileBytes(page2), fileBytes(page));
-    EXPECT_FALSE(fileBytes(page).isEmpty());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TEST_F(BackupImport, AFileThatCannotBeReadIsSaidAndChangesNothing) {
     const QString path = folder.filePath(QStringLiteral("gone.qvb"));
     expectStart(path);
@@ -610,9 +654,13 @@ TEST_F(BackupImport, AFileOfAnEarlierWindowsVersionIsReadAsWindows1252) {
     QStringList lines = FixtureLines();
     lines[2] = QStringLiteral("Caf\u00E9 Programm");
     lines[9] = QStringLiteral("Eintritt 5 \u20AC<BR>");
+    lines[10] = QStringLiteral("\u0178vonne's party<BR>");
     QByteArray bytes;
     for (const QString& line : lines) {
-        for (const QChar c : line) bytes += c == QChar(0x20AC) ? '\x80' : static_cast<char>(c.unicode());
+        for (const QChar c : line)
+            bytes += c == QChar(0x20AC)   ? '\x80'
+                     : c == QChar(0x0178) ? '\x9F'
+                                          : static_cast<char>(c.unicode());
         bytes += "\r\n";
     }
     const QString path = write(QStringLiteral("windows.qvb"), bytes);
@@ -621,6 +669,7 @@ TEST_F(BackupImport, AFileOfAnEarlierWindowsVersionIsReadAsWindows1252) {
     import();
     EXPECT_EQ(month().txtTitle->text(), QStringLiteral("Caf\u00E9 Programm"));
     EXPECT_EQ(program.form<frmAddEvent>().Text[0]->Text(), QStringLiteral("Eintritt 5 \u20AC<BR>"));
+    EXPECT_EQ(program.form<frmAddEvent>().Text[1]->Text(), QStringLiteral("\u0178vonne's party<BR>"));
 }
 
 TEST_F(BackupImport, CancelInTheOpenDialogChangesNothing) {
@@ -644,33 +693,32 @@ struct TextValue {
 
 std::vector<TextValue> TextValues() {
     std::vector<TextValue> values;
-    const auto lineBox = [&values](int n, std::function<QLineEdit*(Program&)> box) {
-        values.push_back({n, false, [box](Program& run, const QString& v) { box(run)->setText(v); },
-                          [box](Program& run) { return box(run)->text(); }});
+    // The box of the line's value, found by its name among the windows that
+    // show the backup's texts.
+    const auto boxOf = [](Program& run, const QString& name) -> QObject* {
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &run.form<frmMonth>(), &run.form<frmAddEvent>(), &run.form<frmFooter>()})
+            if (QObject* box = window->findChild<QObject*>(name)) return box;
+        ADD_FAILURE() << "no box " << name.toStdString();
+        return nullptr;
     };
-    const auto textBox = [&values](int n, std::function<TextBox*(Program&)> box) {
-        values.push_back({n, true, [box](Program& run, const QString& v) { box(run)->setText(v); },
-                          [box](Program& run) { return box(run)->Text(); }});
-    };
-    lineBox(3, [](Program& run) { return run.form<frmMonth>().txtTitle; });
-    lineBox(4, [](Program& run) { return run.form<frmMonth>().txtBckGrnd; });
-    lineBox(5, [](Program& run) { return run.form<frmMonth>().txtGraphic; });
-    for (int day = 1; day <= 31; ++day)
-        textBox(9 + day, [day](Program& run) {
-            return run.form<frmAddEvent>().Text[static_cast<std::size_t>(day - 1)];
-        });
-    textBox(107, [](Program& run) { return run.form<frmMonth>().txtPre; });
-    textBox(108, [](Program& run) { return run.form<frmMonth>().txtPost; });
-    lineBox(109, [](Program& run) { return run.form<frmMonth>().txtGrWd; });
-    lineBox(110, [](Program& run) { return run.form<frmMonth>().txtGrHt; });
-    lineBox(111, [](Program& run) { return run.form<frmFooter>().txtURL; });
-    lineBox(112, [](Program& run) { return run.form<frmFooter>().txtBB; });
-    lineBox(113, [](Program& run) { return run.form<frmFooter>().txtBBHT; });
-    lineBox(114, [](Program& run) { return run.form<frmFooter>().txtBBWd; });
-    lineBox(115, [](Program& run) { return run.form<frmFooter>().txtII; });
-    lineBox(116, [](Program& run) { return run.form<frmFooter>().txtPhone; });
-    lineBox(117, [](Program& run) { return run.form<frmFooter>().txtEMail; });
-    lineBox(118, [](Program& run) { return run.form<frmFooter>().txtFrame; });
+    for (int n = 3; n <= BackupLineCount; ++n) {
+        const BackupLine& line = BackupLayout()[static_cast<std::size_t>(n - 1)];
+        if (line.value == BackupValue::SlotColor || line.value == BackupValue::LabelColor) continue;
+        const QString name = line.box;
+        values.push_back({n, line.value == BackupValue::DayText || name == u"txtPre" || name == u"txtPost",
+                          [boxOf, name](Program& run, const QString& v) {
+                              QObject* box = boxOf(run, name);
+                              if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setText(v);
+                              if (auto* text = qobject_cast<TextBox*>(box)) text->setText(v);
+                          },
+                          [boxOf, name](Program& run) {
+                              QObject* box = boxOf(run, name);
+                              if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit->text();
+                              if (auto* text = qobject_cast<TextBox*>(box)) return text->Text();
+                              return QStringLiteral("(no box)");
+                          }});
+    }
     return values;
 }
 
@@ -712,6 +760,8 @@ TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshR
             makeAndSave(run, screen, folder.filePath(QStringLiteral("%1.htm").arg(round)), backup);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        const QByteArray page = fileBytes(folder.filePath(QStringLiteral("%1.htm").arg(round)));
+        ASSERT_FALSE(page.isEmpty());
 
         const QByteArray saved = fileBytes(backup);
         QStringList lines = QString::fromUtf8(saved).split(QStringLiteral("\r\n"));
@@ -753,15 +803,22 @@ TEST_F(BackupImport, EveryValueWithALineBreakOfEachKindComesBackTheSameInAFreshR
         }
         EXPECT_EQ(colors.Label2->text(), QStringLiteral("Font = #00A0B0 BackG = #C000D0"));
         EXPECT_EQ(colors.Label1->text(), QStringLiteral("Font = #20A0B0 BackG = #C020D0"));
+        // The footer switch is not in the file: the user turns it on again.
+        click(window, QStringLiteral("cmdFooter"));
+        click(again.form<frmFooter>(), QStringLiteral("cmdOK"));
         makeAndSave(again, screen, folder.filePath(QStringLiteral("%1-again.htm").arg(round)), backupAgain);
         EXPECT_EQ(fileBytes(backupAgain), saved);
+        EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("%1-again.htm").arg(round))), page);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-// The size boxes take any text, and editors add a line at the end of a file:
-// a backup that Kalivo wrote is read all the same.
-TEST_F(BackupImport, ABackupWithTypedSizesAndALineAddedByAnEditorIsRead) {
+// The size boxes take any text: a backup that Kalivo wrote is read whatever
+// they hold. With a blank line added at its end, the file has more lines than
+// Kalivo writes, and a size that is no number is what a value written over
+// several lines by an earlier version leaves there: it is refused, with the
+// advice that reads it.
+TEST_F(BackupImport, ABackupWithTypedSizesIsReadButWithABlankLineAddedIsRefused) {
     frmMonth& window = month();
     window.Show();
     window.cboMonth->setCurrentText(QStringLiteral("March"));
@@ -777,20 +834,40 @@ TEST_F(BackupImport, ABackupWithTypedSizesAndALineAddedByAnEditorIsRead) {
     const QString backup = folder.filePath(QStringLiteral("sizes.qvb"));
     makeAndSave(program, desktop, folder.filePath(QStringLiteral("sizes.htm")), backup);
     {
+        ScriptedDesktop screen;
+        Program again{screen};
+        again.form<frmMonth>().Show();
+        importInto(again, screen, backup);
+        EXPECT_EQ(again.form<frmMonth>().txtGrWd->text(), QStringLiteral("auto"));
+        EXPECT_EQ(again.form<frmMonth>().txtGrHt->text(), QStringLiteral("50%"));
+        EXPECT_EQ(again.form<frmFooter>().txtBBHT->text(), QStringLiteral("big"));
+        EXPECT_EQ(again.form<frmFooter>().txtBBWd->text(), QStringLiteral("about 80"));
+        EXPECT_EQ(again.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    {
         QFile file(backup);
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write("\r\n");
     }
-
     ScriptedDesktop screen;
     Program again{screen};
     again.form<frmMonth>().Show();
-    importInto(again, screen, backup);
-    EXPECT_EQ(again.form<frmMonth>().txtGrWd->text(), QStringLiteral("auto"));
-    EXPECT_EQ(again.form<frmMonth>().txtGrHt->text(), QStringLiteral("50%"));
-    EXPECT_EQ(again.form<frmFooter>().txtBBHT->text(), QStringLiteral("big"));
-    EXPECT_EQ(again.form<frmFooter>().txtBBWd->text(), QStringLiteral("about 80"));
-    EXPECT_EQ(again.form<frmFooter>().txtFrame->text(), QStringLiteral("main"));
+    again.form<frmMonth>().txtGrWd->setText(QStringLiteral(" 64"));
+    screen.expectMessage(BackupImportNotice, MsgIcon::Information);
+    screen.expectOpen(backup);
+    screen.expectMessage(
+        QStringLiteral(
+            "The file %1 is not a Kalivo backup file: line 109 should hold the graphic's width (a "
+            "number or nothing), but holds \"auto\": a value seems to be written over several "
+            "lines. If the blank lines at its end were added by hand, it can be read once they are "
+            "removed.\r\nNothing has been imported.")
+            .arg(backup),
+        MsgIcon::Exclamation);
+    click(again.form<frmMonth>(), QStringLiteral("cmdRestore"));
+    screen.verifyDone();
+    EXPECT_EQ(again.form<frmMonth>().txtGrWd->text(), QStringLiteral(" 64"));
+    EXPECT_FALSE(again.isLoaded<frmFooter>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -815,47 +892,6 @@ TEST_F(BackupImport, ALineInAnotherCodePageLeavesTheOtherLinesAsTheyAre) {
 // turned back into line breaks, the month and the year included, which the
 // page cannot be made with.
 TEST(BackupReader, EveryValueThatCanHoldTextHasItsLineBreaksRestored) {
-    const auto field = [](const BackupFields& f, int n) -> QString {
-        if (n >= 10 && n <= 40) return f.dayTexts[static_cast<std::size_t>(n - 10)];
-        switch (n) {
-            case 1:
-                return f.cboMonth;
-            case 2:
-                return f.txtYear;
-            case 3:
-                return f.txtTitle;
-            case 4:
-                return f.txtBckGrnd;
-            case 5:
-                return f.txtGraphic;
-            case 107:
-                return f.txtPre;
-            case 108:
-                return f.txtPost;
-            case 109:
-                return f.txtGrWd;
-            case 110:
-                return f.txtGrHt;
-            case 111:
-                return f.footer.txtURL;
-            case 112:
-                return f.footer.txtBB;
-            case 113:
-                return f.footer.txtBBHT;
-            case 114:
-                return f.footer.txtBBWd;
-            case 115:
-                return f.footer.txtII;
-            case 116:
-                return f.footer.txtPhone;
-            case 117:
-                return f.footer.txtEMail;
-            case 118:
-                return f.footer.txtFrame;
-            default:
-                return QStringLiteral("(no such value)");
-        }
-    };
     std::vector<int> textLines{1, 2, 3, 4, 5};
     for (int n = 10; n <= 40; ++n) textLines.push_back(n);
     for (int n = 107; n <= 118; ++n) textLines.push_back(n);
@@ -864,7 +900,8 @@ TEST(BackupReader, EveryValueThatCanHoldTextHasItsLineBreaksRestored) {
         lines[n - 1] = QStringLiteral("one&#13;&#10;two&#8232;three &#38;#");
         const BackupReading reading = ReadBackupLines(lines);
         ASSERT_TRUE(reading.fields.has_value()) << reading.problem.toStdString();
-        EXPECT_EQ(field(*reading.fields, n), QStringLiteral("one\r\ntwo\u2028three &#")) << "line " << n;
+        EXPECT_EQ(BackupField(*reading.fields, n), QStringLiteral("one\r\ntwo\u2028three &#"))
+            << "line " << n;
     }
 }
 
@@ -873,6 +910,8 @@ TEST(BackupReader, EveryValueThatCanHoldTextHasItsLineBreaksRestored) {
 TEST(BackupReader, TrimsWhereTheImportTrimsAndRestoresLineBreaks) {
     QStringList lines = FixtureLines();
     lines[1] = QStringLiteral("  2024  ");
+    lines[5] = QStringLiteral("  #000080 ");
+    lines[8] = QStringLiteral(" #FFFF00");
     lines[10] = QStringLiteral("  Line one&#13;&#10;line two  ");
     lines[40] = QStringLiteral("#00ff00 ");
     lines[73] = QStringLiteral(" #ffe0c0");
@@ -881,6 +920,8 @@ TEST(BackupReader, TrimsWhereTheImportTrimsAndRestoresLineBreaks) {
     ASSERT_TRUE(reading.fields.has_value()) << reading.problem.toStdString();
     const BackupFields& f = *reading.fields;
     EXPECT_EQ(f.txtYear, QStringLiteral("2024"));
+    EXPECT_EQ(f.numericBack, QStringLiteral("#000080"));
+    EXPECT_EQ(f.headingFont, QStringLiteral("#FFFF00"));
     EXPECT_EQ(f.dayTexts[1], QStringLiteral("  Line one\r\nline two  "));
     EXPECT_EQ(f.fontColors[0], QStringLiteral("#00ff00 "));
     EXPECT_EQ(f.backColors[0], QStringLiteral(" #ffe0c0"));

@@ -4,6 +4,7 @@
 #include "support/Painted.h"
 #include "support/Prompts.h"
 
+#include "common/Text.h"
 #include "month/frmMonth.h"
 #include "month_editors/RecurFile.h"
 #include "month_editors/RecurPlacing.h"
@@ -100,24 +101,44 @@ TEST(RecurFile, BlankLinesAfterThe54thAreNotReadAndTheLastTrueOfAGroupIsSelected
     EXPECT_EQ(reading.fields->weekly[0].weekday, 3);
 }
 
-// The date boxes and the texts take anything typed, and an editor may add
-// blank lines at the end: a file that Save wrote is read whatever it holds.
+// The date boxes and the texts take anything typed: a file that Save wrote is
+// read whatever it holds. An editor may add blank lines at the end; then the
+// dates must be numbers or nothing, as a value written over several lines by
+// an earlier version leaves text there, and blanks only count as nothing.
 TEST(RecurFile, AFileSaveWroteIsReadWithOrWithoutBlankLinesAdded) {
-    RecurSettings s = Sample();
-    s.monthly[0] = {QStringLiteral("15th"), QStringLiteral("Dues")};
-    s.monthly[1] = {QStringLiteral("next Tuesday"), QStringLiteral("1")};
-    s.monthly[3] = {QStringLiteral("True"), QString()};
-    s.weekly[2].text = QStringLiteral("0");
-    RecurSettings expected = s;
-    expected.dailyText = QStringLiteral("Stand-up");
-    expected.weekly[1].text = QStringLiteral("Swimming");
-    expected.monthly[2].date = QStringLiteral("5");
-    expected.monthly[4].text = QStringLiteral("Backup");
+    RecurSettings typed = Sample();
+    typed.monthly[0] = {QStringLiteral("15th"), QStringLiteral("Dues")};
+    typed.monthly[1] = {QStringLiteral("next Tuesday"), QStringLiteral("1")};
+    typed.monthly[3] = {QStringLiteral("True"), QString()};
+    typed.weekly[2].text = QStringLiteral("0");
+    RecurSettings numbers = Sample();
+    numbers.monthly[0] = {QStringLiteral(" 15 "), QStringLiteral("Dues")};
+    numbers.monthly[1] = {QStringLiteral("   "), QStringLiteral("1")};
+    numbers.monthly[3] = {QStringLiteral("-2.5"), QStringLiteral("Club")};
     for (const QStringList& added :
-         {QStringList(), QStringList{QString()}, QStringList{QString(), QStringLiteral(" ")}}) {
-        const RecurReading reading = ReadRecurLines(SplitLines(RecurFileText(s)) + added);
-        ASSERT_TRUE(reading.fields) << reading.problem.toStdString();
-        EXPECT_EQ(*reading.fields, expected);
+         {QStringList(), QStringList{QString()}, QStringList{QString(), QStringLiteral(" \t")}}) {
+        for (const RecurSettings* settings : {&typed, &numbers}) {
+            const RecurSettings& s = *settings;
+            RecurSettings expected = s;
+            expected.dailyText = QStringLiteral("Stand-up");
+            expected.weekly[1].text = QStringLiteral("Swimming");
+            expected.monthly[2].date = QStringLiteral("5");
+            expected.monthly[4].text = QStringLiteral("Backup");
+            for (MonthlyRecur& monthly : expected.monthly) monthly.date = trimBlanks(monthly.date);
+            const RecurReading reading = ReadRecurLines(SplitLines(RecurFileText(s)) + added);
+            if (settings == &typed && !added.isEmpty()) {
+                EXPECT_FALSE(reading.fields);
+                EXPECT_EQ(
+                    reading.problem,
+                    QStringLiteral("line 45 should hold the date of monthly event 1 (a number or nothing), "
+                                   "but holds \"15th\": a value seems to be written over several lines. "
+                                   "If the blank lines at its end were added by hand, it can be read once "
+                                   "they are removed."));
+                continue;
+            }
+            ASSERT_TRUE(reading.fields) << reading.problem.toStdString();
+            EXPECT_EQ(*reading.fields, expected);
+        }
     }
 }
 
@@ -167,17 +188,59 @@ TEST(RecurFile, AMalformedFileIsRejectedWithTheReason) {
          QStringLiteral(
              "line 47 should hold the date of monthly event 2 (a number or nothing), but holds \"pay "
              "landlord\": a value seems to be written over several lines.")},
-        // The same with dates that begin with numbers: the line after the
+        // The same with a second line that is a number: the line after the
         // 54th tells.
         {[] {
              QStringList lines = SplitLines(CreationFile());
-             lines[45] = QStringLiteral("Rent due");
+             lines[45] = QStringLiteral("Room");
              lines[53] = QStringLiteral("Dues");
-             lines.insert(46, QStringLiteral("2nd floor"));
+             lines.insert(46, QStringLiteral("101"));
              return lines;
          }(),
          QStringLiteral(
              "it has 55 lines where 54 are expected, and line 55 holds \"Dues\": a value seems to be "
+             "written over several lines.")},
+        // The third weekly text over two lines and no fifth monthly text: the
+        // spill leaves only a blank line after the 54th, and the first date
+        // holds the text's second line.
+        {[] {
+             QStringList lines = SplitLines(CreationFile());
+             lines[43] = QStringLiteral("Gym");
+             const QStringList monthly{QStringLiteral("1"),  QStringLiteral("Rent"),
+                                       QStringLiteral("15"), QStringLiteral("Dentist"),
+                                       QStringLiteral("20"), QStringLiteral("Club")};
+             for (int i = 0; i < monthly.size(); ++i) lines[44 + i] = monthly[i];
+             lines.insert(44, QStringLiteral("bring towel"));
+             return lines;
+         }(),
+         QStringLiteral(
+             "line 45 should hold the date of monthly event 1 (a number or nothing), but holds \"bring "
+             "towel\": a value seems to be written over several lines. If the blank lines at its end were "
+             "added by hand, it can be read once they are removed.")},
+        // The fourth monthly text over two lines: its second stands in the
+        // fifth date, which stands in the fifth text.
+        {[] {
+             QStringList lines = SplitLines(CreationFile());
+             lines[44] = QStringLiteral("3");
+             lines[51] = QStringLiteral("Club");
+             lines[52] = QStringLiteral("31");
+             lines[53] = QStringLiteral("Backup");
+             lines.insert(52, QStringLiteral("at the hall"));
+             return lines;
+         }(),
+         QStringLiteral(
+             "line 53 should hold the date of monthly event 5 (a number or nothing), but holds \"at the "
+             "hall\": a value seems to be written over several lines.")},
+        // A file Save wrote with a typed date, and a line added after it: the
+        // dates stand where they were written, and the added line is named.
+        {[] {
+             QStringList lines = SplitLines(CreationFile());
+             lines[46] = QStringLiteral("next Tuesday");
+             lines[47] = QStringLiteral("Dentist");
+             return lines << QStringLiteral("notes");
+         }(),
+         QStringLiteral(
+             "it has 55 lines where 54 are expected, and line 55 holds \"notes\": a value seems to be "
              "written over several lines.")},
     };
     for (const auto& c : cases) {
@@ -552,6 +615,12 @@ TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged
         utf16 += static_cast<char>(c.unicode() & 0xFF);
         utf16 += static_cast<char>(c.unicode() >> 8);
     }
+    // And as UTF-32 without a byte-order mark.
+    QByteArray utf32;
+    for (const QChar c : CreationFile())
+        utf32 += QByteArray(1, static_cast<char>(c.unicode())) + QByteArray(3, '\0');
+    const QStringList backupLines =
+        SplitLines(QString::fromUtf8(fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.qvb"))));
     const struct {
         const char* name;
         QByteArray bytes;
@@ -573,6 +642,27 @@ TEST_F(RecurWindow, AFileThatIsNoRecurringEventsFileIsRejectedWithNothingChanged
              "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
         {"utf-16.rec", utf16,
          QStringLiteral("it is a UTF-16 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
+        {"utf-32.rec", utf32,
+         QStringLiteral("it is a UTF-32 text file, and Kalivo reads only UTF-8 and Windows-1252 text.")},
+        // A backup cut short that has more lines than a recurring-events
+        // file, and the page.
+        {"march-cut.qvb", backupLines.mid(0, 100).join(QStringLiteral("\r\n")).toUtf8(),
+         QStringLiteral(
+             "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
+        {"march-shifted.qvb",
+         [&backupLines] {
+             QStringList lines = backupLines;
+             lines.insert(3, QStringLiteral("Schedule</B></I>"));
+             return lines.join(QStringLiteral("\r\n")).toUtf8();
+         }(),
+         QStringLiteral(
+             "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.")},
+        {"march.htm", fileBytes(QStringLiteral(KALIVO_FIXTURES_DIR "/month/march-2024.htm")),
+         QStringLiteral("it is a web page, which Kalivo writes but does not read.")},
+        {"mac.rec", QString(CreationFile()).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).toUtf8(),
+         QStringLiteral(
+             "its lines end in a carriage return alone, and Kalivo reads only lines that end in CR LF or "
+             "LF.")},
     };
     frmRecur& recur = open();
     fill(recur);
@@ -623,65 +713,6 @@ TEST_F(RecurWindow, TheDailyBoxIsPaintedInTheWindowColour) {
     const QColor lightCyan(192, 255, 255);
     EXPECT_GT(Painted(*recur.chkDay).share(lightCyan), 0.6);
     EXPECT_EQ(Painted(recur).at(2, 2), lightCyan);
-}
-
-// Texts pasted into the one-line boxes with their line breaks: each stays on
-// its line of the file, and a fresh run that imports the file saves the same
-// bytes again.
-TEST_F(RecurWindow, TextsWithLineBreaksComeBackTheSameInAFreshRun) {
-    frmRecur& recur = open();
-    recur.chkDay->setChecked(true);
-    recur.txtRecDay->setText(QStringLiteral("Walk\u2028the dog"));
-    recur.RD[1][2]->setChecked(true);
-    recur.chkRAll[1]->setChecked(true);
-    recur.txtWkR1[1]->setText(QStringLiteral("Choir\u2029practice &#10; hall"));
-    recur.cboRME[0]->setCurrentText(QStringLiteral("1"));
-    recur.txtREM[0]->setText(QStringLiteral("Rent due\r\npay landlord"));
-    recur.cboRME[1]->setCurrentIndex(19);  // "20"
-    recur.txtREM[1]->setText(QStringLiteral("Party\r"));
-    const QString path = folder.filePath(QStringLiteral("pasted.rec"));
-    desktop.expectSave(path);
-    click(recur, QStringLiteral("cmdSave"));
-    const QByteArray saved = fileBytes(path);
-
-    QStringList expected{QStringLiteral("1"), QStringLiteral("Walk&#8232;the dog")};
-    for (int i = 0; i < 7; ++i) expected << QStringLiteral("False");
-    for (int i = 0; i < 6; ++i) expected << QStringLiteral("0");
-    expected << QString();
-    for (int i = 0; i < 7; ++i) expected << (i == 2 ? QStringLiteral("True") : QStringLiteral("False"));
-    for (int i = 0; i < 5; ++i) expected << QStringLiteral("0");
-    expected << QStringLiteral("1") << QStringLiteral("Choir&#8233;practice &#38;#10; hall");
-    for (int i = 0; i < 7; ++i) expected << QStringLiteral("False");
-    for (int i = 0; i < 6; ++i) expected << QStringLiteral("0");
-    expected << QString();
-    expected << QStringLiteral("1") << QStringLiteral("Rent due&#13;&#10;pay landlord")
-             << QStringLiteral("20") << QStringLiteral("Party&#13;");
-    for (int i = 0; i < 6; ++i) expected << QString();
-    ASSERT_EQ(expected.size(), 54);
-    EXPECT_EQ(QString::fromUtf8(saved), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-
-    ScriptedDesktop screen;
-    Program fresh{screen};
-    frmMonth& month = fresh.form<frmMonth>();
-    month.cboMonth->setCurrentText(QStringLiteral("February"));
-    month.txtYear->setText(QStringLiteral("2024"));
-    frmRecur& again = fresh.form<frmRecur>();
-    screen.expectOpen(path);
-    screen.expectMessage(QStringLiteral("Apply these events for February 2024?"), MsgIcon::None,
-                         MsgButtons::YesNo, MsgResult::No, QStringLiteral("Apply Events?"));
-    click(again, QStringLiteral("cmdImport"));
-    EXPECT_EQ(again.txtRecDay->text(), QStringLiteral("Walk\u2028the dog"));
-    EXPECT_EQ(again.txtWkR1[1]->text(), QStringLiteral("Choir\u2029practice &#10; hall"));
-    EXPECT_EQ(again.txtREM[0]->text(), QStringLiteral("Rent due\r\npay landlord"));
-    EXPECT_EQ(again.cboRME[1]->currentText(), QStringLiteral("20"));
-    EXPECT_EQ(again.txtREM[1]->text(), QStringLiteral("Party\r"));
-    EXPECT_EQ(again.Settings(), recur.Settings());
-    const QString path2 = folder.filePath(QStringLiteral("again.rec"));
-    screen.expectSave(path2);
-    click(again, QStringLiteral("cmdSave"));
-    screen.verifyDone();
-    EXPECT_EQ(fileBytes(path2), saved);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Every text of the window, the five dates included, gets a line break of one
@@ -765,12 +796,12 @@ TEST_F(RecurWindow, EveryTextWithALineBreakOfEachKindComesBackTheSameInAFreshRun
     }
 }
 
-// A date typed as "15th", which Apply takes for the 15th, saved, and a blank
-// line added at the end by an editor: the file is the window's own and is
-// imported, and Apply places the event on the 15th.
-TEST_F(RecurWindow, AFileSavedWithATypedDateAndABlankLineAddedIsImported) {
+// A date typed as "15", saved, and a blank line added at the end by an
+// editor: the file is the window's own and is imported, and Apply places the
+// event on the 15th.
+TEST_F(RecurWindow, AFileSavedWithADateAndABlankLineAddedIsImported) {
     frmRecur& recur = open();
-    recur.cboRME[0]->setCurrentText(QStringLiteral("15th"));
+    recur.cboRME[0]->setCurrentText(QStringLiteral("15"));
     recur.txtREM[0]->setText(QStringLiteral("Dues"));
     const QString path = folder.filePath(QStringLiteral("dues.rec"));
     desktop.expectSave(path);
@@ -786,7 +817,7 @@ TEST_F(RecurWindow, AFileSavedWithATypedDateAndABlankLineAddedIsImported) {
     desktop.expectOpen(path);
     expectApply(QStringLiteral("February 2024"), MsgResult::Yes);
     click(recur, QStringLiteral("cmdImport"));
-    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("15th"));
+    EXPECT_EQ(recur.cboRME[0]->currentText(), QStringLiteral("15"));
     EXPECT_EQ(box(15), QStringLiteral("Dues<BR>"));
 }
 

@@ -4,35 +4,32 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <span>
+
 namespace kalivo {
 
-// What the backup and recurring-events readers share: one rule for the lines
-// after a file's last value, one definition of a number in a value, and one
+// What the backup and recurring-events readers share: one rule for a file with
+// more lines than its layout, one definition of a number in a value, and one
 // wording of their refusals, each a sentence that completes "The file ... is
 // not a Kalivo ... file: ".
 
-// A line that holds nothing but blanks and tabs: what an editor leaves when it
-// adds a line at the end of a file.
-bool IsBlankLine(QStringView line);
-
-// The first line after line `last` (lines counted from 1) that is not blank,
-// or 0 when there is none. Kalivo never writes more lines than its layouts
-// have, so such a line is the rest of a value that an earlier version wrote
-// over several lines.
+// The first line after line `last` (lines counted from 1) that holds more than
+// blanks and tabs, or 0 when there is none.
 qsizetype NonBlankLineAfter(const QStringList& lines, qsizetype last);
 
-// A value that is nothing or begins with a number (LeadingNumber), as the
-// sizes and the monthly dates are used. The boxes take any text, so this only
-// points at a value that moved in a file already known to be shifted or cut
-// short; it refuses no file by itself.
+// A value that is nothing (blanks only) or a number and nothing else, blanks
+// around it allowed (NumberText), as Kalivo writes the sizes and the monthly
+// dates when nothing else was typed into their boxes.
 bool IsNumberOrNothing(QStringView value);
-
-// A number of a file's lines as a message gives it: "1 line", "54 lines".
-QString LineCountText(qsizetype count);
 
 // Why a shifted file is refused: an earlier version wrote a value over several
 // lines, which moved every later value down.
 inline const QString SpilledValueProblem = QStringLiteral("a value seems to be written over several lines.");
+
+// What a refusal adds when the lines after the layout are all blank, as an
+// editor may add them.
+inline const QString BlankLinesAdvice = QStringLiteral(
+    " If the blank lines at its end were added by hand, it can be read once they are removed.");
 
 // A file with fewer lines than its layout: "it is empty." or "it has 3 lines
 // where 54 are expected, so it may have been cut short."
@@ -49,8 +46,23 @@ QString LongFileProblem(const QStringList& lines, qsizetype expected, qsizetype 
 // down, the reason why instead of the full stop.
 QString LineProblem(qsizetype n, const QString& expected, const QString& line, bool shifted);
 
-// A file in UTF-16, which Kalivo neither writes nor reads (LooksLikeUtf16).
-inline const QString Utf16Problem =
-    QStringLiteral("it is a UTF-16 text file, and Kalivo reads only UTF-8 and Windows-1252 text.");
+// A line of a layout whose box takes any text but which Kalivo writes as a
+// number or nothing unless something else was typed: a size, a monthly date.
+struct NumberLine {
+    int n;
+    QString what;  // "the graphic's width"
+};
+
+// The one rule for a file with more lines than its layout, which Kalivo never
+// writes, even when they are blank. Its number lines (in the order of the
+// layout) must hold a number or nothing; the first that does not is named,
+// unless the lines after the layout are not all blank and the number lines from
+// it on do not read as numbers one or more lines further down, where they would
+// stand had a value moved them: then the first of those lines is named. The
+// advice on blank lines follows where they are all blank. A file whose number
+// lines pass is refused by its first line after the layout that is not blank,
+// and read when they are all blank. Returns the problem, or nothing when the
+// file is read.
+QString LongerFileProblem(const QStringList& lines, qsizetype layout, std::span<const NumberLine> numbers);
 
 }  // namespace kalivo

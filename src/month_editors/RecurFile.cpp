@@ -1,9 +1,8 @@
 #include "month_editors/RecurFile.h"
 
+#include "common/FileKind.h"
 #include "common/FileLines.h"
 #include "common/Text.h"
-#include "month/BackupImport.h"
-#include "platform/TextFile.h"
 
 #include <utility>
 
@@ -24,6 +23,14 @@ QString OptionLine(bool selected) {
 }
 
 }  // namespace
+
+RecurValue RecurLineValue(int n) {
+    if (n == 1) return RecurValue::Check;
+    if (n == 2) return RecurValue::Text;
+    if (n >= FirstMonthlyLine) return (n - FirstMonthlyLine) % 2 == 0 ? RecurValue::Date : RecurValue::Text;
+    const int inWeekly = (n - FirstWeeklyLine) % WeeklyLines;
+    return inWeekly < 7 ? RecurValue::Option : inWeekly < 13 ? RecurValue::Check : RecurValue::Text;
+}
 
 QString RecurFileText(const RecurSettings& settings) {
     QString text;
@@ -53,11 +60,6 @@ RecurReading CheckRecurLines(const QStringList& lines) {
         reading.problem = ShortFileProblem(count, QString::number(RecurLineCount));
         return reading;
     }
-    // Kalivo writes 54 lines and no more, so a line after them that is not
-    // blank is what an earlier version left when it wrote a value over several
-    // lines; blank lines there are what an editor added and are not read.
-    const qsizetype nonBlank = NonBlankLineAfter(lines, RecurLineCount);
-    const bool shifted = nonBlank != 0;
     const auto line = [&lines](int n) { return trimBlanks(lines[n - 1]); };
     const auto text = [&line](int n) { return decodeLineBreaks(line(n)); };
     // A line out of place in a file longer than the layout points at values
@@ -70,16 +72,12 @@ RecurReading CheckRecurLines(const QStringList& lines) {
     // words, whatever was typed anywhere.
     std::optional<bool> value;
     const auto check = [&](int n) {
-        const QString v = line(n);
-        value = v == u"1" ? std::optional(true) : v == u"0" ? std::optional(false) : std::nullopt;
+        value = CheckLineValue(lines[n - 1]);
         if (!value) fail(n, QStringLiteral("0 or 1"));
         return value.has_value();
     };
     const auto option = [&](int n) {
-        const QString v = line(n);
-        value = v.compare(u"True", Qt::CaseInsensitive) == 0    ? std::optional(true)
-                : v.compare(u"False", Qt::CaseInsensitive) == 0 ? std::optional(false)
-                                                                : std::nullopt;
+        value = OptionLineValue(lines[n - 1]);
         if (!value) fail(n, QStringLiteral("True or False"));
         return value.has_value();
     };
@@ -104,17 +102,14 @@ RecurReading CheckRecurLines(const QStringList& lines) {
         weekly.text = text(first + 13);
     }
     // A date box takes any text, so a date line only shows where a value
-    // moved in a file already known to be shifted.
-    if (shifted) {
-        for (int event = 0; event < 5; ++event) {
-            const int dateLine = FirstMonthlyLine + 2 * event;
-            if (IsNumberOrNothing(lines[dateLine - 1])) continue;
-            fail(dateLine,
-                 QStringLiteral("the date of monthly event %1 (a number or nothing)").arg(event + 1));
-            return reading;
-        }
-        reading.problem = LongFileProblem(lines, RecurLineCount, nonBlank);
-        return reading;
+    // moved in a file with more lines than Kalivo writes.
+    if (longer) {
+        std::array<NumberLine, 5> dates;
+        for (int event = 0; event < 5; ++event)
+            dates[static_cast<std::size_t>(event)] = {
+                FirstMonthlyLine + 2 * event, QStringLiteral("the date of monthly event %1").arg(event + 1)};
+        reading.problem = LongerFileProblem(lines, RecurLineCount, dates);
+        if (!reading.problem.isEmpty()) return reading;
     }
     for (int event = 0; event < 5; ++event) {
         MonthlyRecur& monthly = s.monthly[static_cast<std::size_t>(event)];
@@ -128,18 +123,9 @@ RecurReading CheckRecurLines(const QStringList& lines) {
 
 }  // namespace
 
-bool IsRecurFile(const QStringList& lines) {
-    return CheckRecurLines(lines).fields.has_value();
-}
-
 RecurReading ReadRecurLines(const QStringList& lines) {
     RecurReading reading = CheckRecurLines(lines);
-    if (reading.fields) return reading;
-    if (LooksLikeUtf16(lines))
-        reading.problem = Utf16Problem;
-    else if (IsBackupFile(lines))
-        reading.problem = QStringLiteral(
-            "it is a Kalivo backup file, which \"Import Backup File\" in the month window reads.");
+    if (!reading.fields) reading.problem = RefusalProblem(lines, FileKind::RecurringEvents, reading.problem);
     return reading;
 }
 

@@ -41,6 +41,13 @@ struct RecurSettings {
 
 inline constexpr int RecurLineCount = 54;
 
+// What a line of the file holds: a check box ("0" or "1"), a weekday button
+// ("True" or "False"), an event's text or a monthly event's date.
+enum class RecurValue { Check, Option, Text, Date };
+
+// What line n (1 to 54) holds.
+RecurValue RecurLineValue(int n);
+
 // The recurring-events file: 54 lines identified by their position, each
 // ending with CR LF; check boxes as "0" or "1", weekday buttons as "True" or
 // "False", texts trimmed of blanks and written with encodeLineBreaks
@@ -58,16 +65,14 @@ struct RecurReading {
 // Checks the whole file before anything is taken from it: at least 54 lines,
 // every check-box line "0" or "1" and every weekday line "True" or "False"
 // (letter case and blanks around them aside), which Save always writes there.
-// Blank lines after the 54th are not read; a line there that is not blank,
-// which Kalivo never writes, marks a file whose values an earlier version
-// wrote over several lines, so that they stand lower down: it is refused. A
-// "True" selects its button and so unselects the others of its group, so the
-// last "True" of a group is the one selected. Texts and dates come back
-// trimmed, their line breaks restored. The problem names a UTF-16 file, or a
-// backup file chosen instead, as what it is.
+// Kalivo writes 54 lines and no more, so a file with more, even blank ones,
+// is what an earlier version left when it wrote a value over several lines,
+// so that the later values stand lower down, unless the lines were added by
+// an editor: it is read only when every line after the 54th is blank and its
+// monthly dates are numbers or nothing (LongerFileProblem). A "True" selects
+// its button and so unselects the others of its group, so the last "True" of
+// a group is the one selected. Texts and dates come back trimmed, their line
+// breaks restored. A file of another kind is named as what it is (FileKind).
 RecurReading ReadRecurLines(const QStringList& lines);
-
-// Whether the lines are those of a recurring-events file that ReadRecurLines takes.
-bool IsRecurFile(const QStringList& lines);
 
 }  // namespace kalivo

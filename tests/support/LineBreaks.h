@@ -44,6 +44,11 @@ inline const std::vector<LineBreakKind>& LineBreakKinds() {
         {"a line break and a literal &#38;#", QStringLiteral("\r\n&#38;#"), QStringLiteral("\r\n&#38;#"),
          QStringLiteral("&#13;&#10;&#38;#38;#"), QStringLiteral("\r\n&#38;#"),
          QStringLiteral("&#13;&#10;&#38;#38;#")},
+        // The literal text of a line-break reference beside a line break and
+        // an ampersand of its own.
+        {"a line break and the literal text &#10;", QStringLiteral("\u2029&#10; & "),
+         QStringLiteral("\u2029&#10; & "), QStringLiteral("&#8233;&#38;#10; & "),
+         QStringLiteral("\r\n&#10; & "), QStringLiteral("&#13;&#10;&#38;#10; & ")},
     };
     return kinds;
 }
