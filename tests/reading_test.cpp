@@ -172,7 +172,7 @@ protected:
 // a writer for good, a device such as /dev/zero never ends, and a socket cannot
 // be opened at all (which would give another reason).
 TEST_F(Reading, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
-    enum class Kind { Folder, Fifo, LinkToFifo, Socket, Device };
+    enum class Kind { Folder, Fifo, LinkToFifo, Socket, Zero, Null };
     struct Case {
         const char* name;
         Kind kind;
@@ -182,7 +182,8 @@ TEST_F(Reading, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
         {"a FIFO", Kind::Fifo},
         {"a link to a FIFO", Kind::LinkToFifo},
         {"a socket", Kind::Socket},
-        {"a link to /dev/zero", Kind::Device},
+        {"a link to /dev/zero", Kind::Zero},
+        {"a link to /dev/null", Kind::Null},
     };
     for (const Reader& reader : Readers) {
         for (const Case& c : cases) {
@@ -209,8 +210,11 @@ TEST_F(Reading, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
                     socket.emplace(path);
                     ASSERT_TRUE(socket->made());
                     break;
-                case Kind::Device:
+                case Kind::Zero:
                     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+                    break;
+                case Kind::Null:
+                    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
                     break;
             }
             expectRefused(reader, path, QStringLiteral("it is not a regular file."), fifo ? &*fifo : nullptr);
