@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <iostream>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -389,6 +392,38 @@ TEST_F(Saving, AFailedWriteGivesTheSystemsReason) {
                 << "no temporary file is left";
         }
     }
+}
+
+// Whether the process ignores the signal, as its status in /proc tells.
+std::optional<bool> Ignores(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return std::nullopt;
+}
+
+// The program as the user starts it ignores SIGXFSZ from the start of main,
+// so that a save past the file-size limit fails with its message rather than
+// ending the program. Its status is looked at until the signal is ignored;
+// should it never be, the program ends or the deadline passes first.
+TEST(StartUp, TheProgramIgnoresTheFileSizeSignal) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KALIVO_PROGRAM_DIR "/kalivo"), {});
+    ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
+    bool ignored = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ignored && program.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
+        ignored = Ignores(program.processId(), SIGXFSZ).value_or(false);
+        if (!ignored) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(ignored);
 }
 
 }  // namespace
