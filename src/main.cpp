@@ -1,11 +1,13 @@
 #include "platform/Program.h"
 #include "platform/QtDesktop.h"
+#include "platform/TextFile.h"
 #include "shell/frmSplash.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    kalivo::LetWritesFailPastTheFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalivo"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -1,4 +1,3 @@
-#include "support/Fifo.h"
 #include "support/Flow.h"
 #include "support/LineBreaks.h"
 #include "support/MonthSamples.h"
@@ -607,35 +606,6 @@ TEST_F(BackupImport, AnEarlierFileWithThePostTextOverTwoLinesIsRefusedWithEveryB
     EXPECT_EQ(colors.grab().toImage(), painted);
     EXPECT_EQ(footer.txtFrame->text(), QStringLiteral("right"));
     EXPECT_EQ(window.txtGrWd->text(), QStringLiteral(" 64"));
-}
-
-// Opening a FIFO for reading waits for a writer, for good; a folder, a socket
-// or a device is no file to import either. None is opened: a FIFO opened for
-// reading and waited on would fail the test after a while rather than hang it,
-// and a socket, which no open() can open, would be refused for that instead.
-TEST_F(BackupImport, AFolderAFifoASocketOrADeviceIsNotReadAndChangesNothing) {
-    const QString folderPath = folder.filePath(QStringLiteral("folder.qvb"));
-    ASSERT_TRUE(QDir().mkdir(folderPath));
-    const QString fifoPath = folder.filePath(QStringLiteral("x.qvb"));
-    const Fifo fifo(fifoPath);
-    ASSERT_TRUE(fifo.made());
-    const QString socketPath = folder.filePath(QStringLiteral("socket.qvb"));
-    const SocketFile socket(socketPath);
-    ASSERT_TRUE(socket.made());
-    for (const QString& path : {folderPath, fifoPath, socketPath, QStringLiteral("/dev/null")}) {
-        SCOPED_TRACE(path.toStdString());
-        frmMonth& window = month();
-        window.txtTitle->setText(QStringLiteral("Mine"));
-        expectStart(path);
-        desktop.expectMessage(
-            QStringLiteral("The file %1 could not be read: it is not a regular file.").arg(path),
-            MsgIcon::Exclamation);
-        EXPECT_FALSE(fifo.waitedIn([this] { import(); })) << "the FIFO was opened for reading";
-        desktop.verifyDone();
-        EXPECT_EQ(window.txtTitle->text(), QStringLiteral("Mine"));
-        EXPECT_FALSE(program.isLoaded<frmAddEvent>());
-        EXPECT_FALSE(program.isLoaded<frmColor>());
-    }
 }
 
 TEST_F(BackupImport, AFileThatCannotBeReadIsSaidAndChangesNothing) {

@@ -166,7 +166,7 @@ TEST_F(MonthWindow, CancelledOrUnloadablePicturesLeaveTheBoxesAsTheyWere) {
     const QString words = notAPicture();
     desktop.expectOpen(words);
     desktop.expectMessage(
-        QStringLiteral("The file %1 could not be loaded as a picture: Unsupported image format").arg(words),
+        QStringLiteral("The file %1 could not be loaded as a picture: Unsupported image format.").arg(words),
         MsgIcon::Exclamation);
     click(month, QStringLiteral("cmdGraphic"));
     EXPECT_EQ(program.GraphicPath, words) << "the path is taken before the load";
@@ -176,7 +176,7 @@ TEST_F(MonthWindow, CancelledOrUnloadablePicturesLeaveTheBoxesAsTheyWere) {
 
     desktop.expectOpen(words, withFlags(16));
     desktop.expectMessage(
-        QStringLiteral("The file %1 could not be loaded as a picture: Unsupported image format").arg(words),
+        QStringLiteral("The file %1 could not be loaded as a picture: Unsupported image format.").arg(words),
         MsgIcon::Exclamation);
     click(month, QStringLiteral("cmdAddBkgrnd"));
     EXPECT_EQ(program.BackgroundPath, words);

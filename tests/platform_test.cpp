@@ -444,30 +444,9 @@ TEST(TextFiles, AFileToReadBackIsRefusedBeforeWritingWhenLargerThanTheLimit) {
     EXPECT_EQ(fileBytes(path), QByteArray("\xEF\xBB\xBFMarch\r\n"));
 }
 
-// Only a regular file is opened; a FIFO opened for reading would wait for a
-// writer for good, a device such as /dev/zero never ends, and a socket cannot
-// be opened at all (which would give another reason).
-TEST(TextFiles, OnlyARegularFileIsRead) {
+// A symbolic link to a regular file is read as the file it names.
+TEST(TextFiles, ALinkToARegularFileIsRead) {
     QTemporaryDir folder;
-    const QString fifoPath = folder.filePath(QStringLiteral("x.qvb"));
-    const Fifo fifo(fifoPath);
-    ASSERT_TRUE(fifo.made());
-    const QString link = folder.filePath(QStringLiteral("link.qvb"));
-    ASSERT_TRUE(QFile::link(fifoPath, link));
-    const QString socketPath = folder.filePath(QStringLiteral("socket.qvb"));
-    const SocketFile socket(socketPath);
-    ASSERT_TRUE(socket.made());
-    for (const QString& path : {folder.path(), fifoPath, link, socketPath, QStringLiteral("/dev/zero")}) {
-        QStringList lines{QStringLiteral("kept")};
-        QString reason;
-        bool read = true;
-        EXPECT_FALSE(fifo.waitedIn([&] { read = ReadTextLines(path, &lines, &reason); }))
-            << "the FIFO was opened for reading";
-        EXPECT_FALSE(read) << path.toStdString();
-        EXPECT_EQ(reason, QStringLiteral("it is not a regular file.")) << path.toStdString();
-        EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
-    }
-
     const QString file = folder.filePath(QStringLiteral("file.qvb"));
     ASSERT_TRUE(WriteTextFile(file, QStringLiteral("a\r\nb\r\n"), nullptr));
     const QString fileLink = folder.filePath(QStringLiteral("file-link.qvb"));

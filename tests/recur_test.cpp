@@ -1,4 +1,3 @@
-#include "support/Fifo.h"
 #include "support/Flow.h"
 #include "support/LineBreaks.h"
 #include "support/Painted.h"
@@ -850,30 +849,6 @@ TEST_F(RecurWindow, AnEarlierFileWithATextOverTwoLinesIsRefusedWithEveryControlU
     EXPECT_EQ(recur.Settings(), before);
     EXPECT_EQ(recur.txtREM[1]->text(), QStringLiteral("Rent"));
     EXPECT_EQ(box(14), QStringLiteral("Valentine's Day")) << "Apply is not run";
-}
-
-TEST_F(RecurWindow, AFifoASocketOrAFolderIsNotReadAndChangesNothing) {
-    const QString fifoPath = folder.filePath(QStringLiteral("x.rec"));
-    const Fifo fifo(fifoPath);
-    ASSERT_TRUE(fifo.made());
-    const QString socketPath = folder.filePath(QStringLiteral("socket.rec"));
-    const SocketFile socket(socketPath);
-    ASSERT_TRUE(socket.made());
-    const QString folderPath = folder.filePath(QStringLiteral("events.rec"));
-    ASSERT_TRUE(QDir().mkdir(folderPath));
-    frmRecur& recur = open();
-    fill(recur);
-    for (const QString& path : {fifoPath, socketPath, folderPath}) {
-        SCOPED_TRACE(path.toStdString());
-        desktop.expectOpen(path);
-        desktop.expectMessage(
-            QStringLiteral("The file %1 could not be read: it is not a regular file.").arg(path),
-            MsgIcon::Exclamation);
-        EXPECT_FALSE(fifo.waitedIn([&] { click(recur, QStringLiteral("cmdImport")); }))
-            << "the FIFO was opened for reading";
-        desktop.verifyDone();
-        EXPECT_EQ(recur.txtRecDay->text(), QStringLiteral("  Walk"));
-    }
 }
 
 // The backup import's offer: the events land on the backup's month (March

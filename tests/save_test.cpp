@@ -1,19 +1,24 @@
+#include "support/ChildProcess.h"
 #include "support/Flow.h"
 #include "support/Prompts.h"
 
 #include "month/frmMonth.h"
 #include "month_editors/frmAddEvent.h"
 #include "month_editors/frmRecur.h"
+#include "platform/TextFile.h"
 #include "shell/frmData.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -62,27 +67,50 @@ QString NotWritten(const QString& path, const QString& reason) {
 }
 
 // A limit on the size of any file the process writes, for as long as the
-// object lives; a write past it fails with "File too large" (the signal it
-// would raise is ignored), for root as for any user.
+// object lives, for root as for any user. A write past it raises SIGXFSZ,
+// which ends the process unless its start-up ignored the signal; the write
+// then fails with "File too large".
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = old_;
         small.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
-    void (*previous_)(int) = SIG_DFL;
+};
+
+// A sync that fails, as a network or FUSE file system may report a write it
+// could not complete, for the files written in one folder, for as long as the
+// object lives; others (the month's page beside its backup) are synced.
+class FailingSync {
+public:
+    explicit FailingSync(const QString& folder) : previous_(SyncWrittenFile) {
+        folder_ = QFile::encodeName(folder) + '/';
+        SyncWrittenFile = [](int fd) {
+            const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+            char name[4096] = {};
+            const ssize_t length = ::readlink(link.constData(), name, sizeof name - 1);
+            if (length > 0 && QByteArrayView(name, length).startsWith(folder_)) {
+                errno = EIO;
+                return -1;
+            }
+            return ::fsync(fd);
+        };
+    }
+    ~FailingSync() { SyncWrittenFile = previous_; }
+    FailingSync(const FailingSync&) = delete;
+    FailingSync& operator=(const FailingSync&) = delete;
+
+private:
+    static inline QByteArray folder_;
+    int (*previous_)(int);
 };
 
 struct Entry {
@@ -101,8 +129,7 @@ class Saving : public FlowTest {
 protected:
     // Saves one of the files through its window's Save, the dialog answered
     // with the target; a reason expects the failure's message.
-    void save(Saved which, const QString& target, const std::optional<QString>& reason = std::nullopt,
-              std::optional<rlim_t> sizeLimit = std::nullopt) {
+    void save(Saved which, const QString& target, const std::optional<QString>& reason = std::nullopt) {
         QPushButton* button = nullptr;
         switch (which) {
             case Saved::Page: {
@@ -126,8 +153,6 @@ protected:
                 break;
         }
         if (reason) desktop.expectMessage(NotWritten(target, *reason), MsgIcon::Exclamation);
-        std::optional<FileSizeLimit> limit;
-        if (sizeLimit) limit.emplace(*sizeLimit);
         button->click();
     }
 
@@ -279,9 +304,12 @@ TEST_F(Saving, OnlyARegularFileOrALinkToOneIsWritten) {
 }
 
 // A write that fails gives the system's reason, with its full stop, and
-// leaves an earlier file of that name as it was.
+// leaves an earlier file of that name as it was. Past the file-size limit the
+// save runs in a child process set up as the program's start-up sets itself
+// up, so a start-up that let the signal end the program fails the case; the
+// permission cases run in a child as a plain user, whom permissions bind.
 TEST_F(Saving, AFailedWriteGivesTheSystemsReason) {
-    enum class Kind { SizeLimit, FileOnTheWay, NoFolder, ReadOnlyFolder };
+    enum class Kind { SizeLimit, FileOnTheWay, NoFolder, ReadOnlyFolder, ReadOnlyFile, SyncFails };
     struct Case {
         const char* name;
         Kind kind;
@@ -293,17 +321,28 @@ TEST_F(Saving, AFailedWriteGivesTheSystemsReason) {
         {"a file where the path needs a folder", Kind::FileOnTheWay, "Not a directory."},
         {"a folder that does not exist", Kind::NoFolder, "No such file or directory."},
         {"a folder the user may not write in", Kind::ReadOnlyFolder, "Permission denied."},
+        {"an earlier file the user may not write", Kind::ReadOnlyFile, "Permission denied."},
+        // All written, but the file system reports an error at the sync.
+        {"an error reported at the sync", Kind::SyncFails, "Input/output error."},
     };
     for (const SavedFile& saved : SavedFiles) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(saved.name) + ", " + c.name);
             QTemporaryDir folder;
             QString target = folder.filePath(QStringLiteral("kept"));
-            std::optional<rlim_t> limit;
+            const bool asPlainUser = c.kind == Kind::ReadOnlyFolder || c.kind == Kind::ReadOnlyFile;
+            if (asPlainUser) {
+                ASSERT_TRUE(GiveToPlainUser(folder.path()));
+                ASSERT_TRUE(GiveToPlainUser(pages.path()));
+                // The month's page, saved before its backup, from the cases before.
+                if (const QString page = pages.filePath(QStringLiteral("month.htm")); QFile::exists(page)) {
+                    ASSERT_TRUE(GiveToPlainUser(page));
+                }
+            }
             switch (c.kind) {
                 case Kind::SizeLimit:
+                case Kind::SyncFails:
                     writeBytes(target, "earlier");
-                    limit = 64;
                     break;
                 case Kind::FileOnTheWay:
                     writeBytes(target, "earlier");
@@ -313,14 +352,37 @@ TEST_F(Saving, AFailedWriteGivesTheSystemsReason) {
                     target = folder.filePath(QStringLiteral("missing/target"));
                     break;
                 case Kind::ReadOnlyFolder:
-                    // The permissions bind every user but root.
-                    if (::geteuid() == 0) continue;
                     writeBytes(target, "earlier");
+                    ASSERT_TRUE(GiveToPlainUser(target));
                     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
                     break;
+                case Kind::ReadOnlyFile:
+                    writeBytes(target, "earlier");
+                    ASSERT_TRUE(GiveToPlainUser(target));
+                    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+                    break;
             }
-            save(saved.which, target, QString::fromLatin1(c.reason), limit);
-            desktop.verifyDone();
+            const auto saving = [&] {
+                save(saved.which, target, QString::fromLatin1(c.reason));
+                desktop.verifyDone();
+                return true;
+            };
+            if (c.kind == Kind::SizeLimit) {
+                const ChildEnd end = RunInChild([&] {
+                    LetWritesFailPastTheFileSizeLimit();
+                    const FileSizeLimit limit(64);
+                    return saving();
+                });
+                EXPECT_TRUE(end.passed()) << end.describe();
+            } else if (asPlainUser) {
+                const ChildEnd end = RunInChild(saving, RunAs::PlainUser);
+                EXPECT_TRUE(end.passed()) << end.describe();
+            } else if (c.kind == Kind::SyncFails) {
+                const FailingSync failing(folder.path());
+                saving();
+            } else {
+                saving();
+            }
             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             if (c.kind != Kind::NoFolder) {
                 EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("kept"))), QByteArray("earlier"));
@@ -330,6 +392,38 @@ TEST_F(Saving, AFailedWriteGivesTheSystemsReason) {
                 << "no temporary file is left";
         }
     }
+}
+
+// Whether the process ignores the signal, as its status in /proc tells.
+std::optional<bool> Ignores(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return std::nullopt;
+}
+
+// The program as the user starts it ignores SIGXFSZ from the start of main,
+// so that a save past the file-size limit fails with its message rather than
+// ending the program. Its status is looked at until the signal is ignored;
+// should it never be, the program ends or the deadline passes first.
+TEST(StartUp, TheProgramIgnoresTheFileSizeSignal) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KALIVO_PROGRAM_DIR "/kalivo"), {});
+    ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
+    bool ignored = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ignored && program.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
+        ignored = Ignores(program.processId(), SIGXFSZ).value_or(false);
+        if (!ignored) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(ignored);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "month_editors/PictureBox.h"
 
 #include "platform/Program.h"
+#include "platform/TextFile.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace kalivo {
 
@@ -33,11 +37,8 @@ bool reducesWhileDecoding(const QImageReader& reader) {
     return format == "png" && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32);
 }
 
-// The memory that decoding a picture at its own size takes, as Qt's readers
-// count it against their limit: every pixel at no less than 32 bits.
-qint64 decodedBytes(const QImageReader& reader, QSize size) {
-    const qint64 depth = std::max<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(), 32);
-    return (qint64(size.width()) * depth + 31) / 32 * 4 * size.height();
+int decodedDepth(const QImageReader& reader) {
+    return QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
 }
 
 // Qt's readers refuse to decode more than a limit (128 MB unless set). The one
@@ -108,6 +109,17 @@ void PictureBox::clearPicture() {
     Q_EMIT pictureChanged();
 }
 
+qint64 DecodedPictureBytes(QSize size, int bitsPerPixel) {
+    const qint64 depth = std::max(bitsPerPixel, 32);
+    if (size.width() <= 0 || size.height() <= 0) return 0;
+    // One row first, then the rows: the product of both sides and the depth
+    // would overflow for sides near 2^31 and could then pass the limit.
+    const qint64 row = (qint64(size.width()) * depth + 31) / 32 * 4;
+    if (row > MaxDecodedPictureBytes || size.height() > MaxDecodedPictureBytes / row)
+        return MaxDecodedPictureBytes + 1;
+    return row * size.height();
+}
+
 int PictureBox::WidthTwips() const {
     return width() * TwipsPerPixel;
 }
@@ -117,15 +129,29 @@ int PictureBox::HeightTwips() const {
 }
 
 Picture LoadPictureOrSay(Program& program, const QString& path, QSize shownAtMost) {
-    QImageReader reader(path);
     const auto refuse = [&](const QString& reason) {
-        program.MsgBox(QStringLiteral("The file %1 could not be loaded as a picture: %2").arg(path, reason),
+        program.MsgBox(QStringLiteral("The file %1 could not be loaded as a picture: %2")
+                           .arg(path, WithFullStop(reason)),
                        MsgButtons::OK, MsgIcon::Exclamation);
         return Picture();
     };
+    // Opened once, by the rule of every file the program reads, and read from
+    // that descriptor: a FIFO opened by name for reading would wait for good.
+    qint64 fileSize = 0;
+    QString problem;
+    const int fd = OpenRegularFile(path, &fileSize, &problem);
+    if (fd < 0) return refuse(problem);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file.errorString());
+    }
+    if (fileSize == 0) return refuse(QStringLiteral("it is empty."));
+    // The format is told by the file's contents.
+    QImageReader reader(&file);
     // The header gives the size without decoding a pixel.
     const QSize size = reader.size();
-    const qint64 bytes = size.isValid() ? decodedBytes(reader, size) : 0;
+    const qint64 bytes = size.isValid() ? DecodedPictureBytes(size, decodedDepth(reader)) : 0;
     if (bytes > MaxDecodedPictureBytes)
         return refuse(QStringLiteral("it is %1 x %2 pixels, more than Kalivo can load.")
                           .arg(size.width())

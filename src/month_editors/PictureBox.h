@@ -51,10 +51,17 @@ private:
 // file whose header claims enormous sides can make the program allocate.
 inline constexpr qint64 MaxDecodedPictureBytes = qint64(1) << 30;
 
+// The memory that decoding a picture of that size at its own size takes, as
+// Qt's readers count it against their limit: every pixel at no less than 32
+// bits. A size whose memory passes MaxDecodedPictureBytes gives a number
+// beyond it (the product itself could overflow).
+qint64 DecodedPictureBytes(QSize size, int bitsPerPixel);
+
 // Loads a picture file chosen by the user, reduced to at most shownAtMost
-// (its proportions kept). A file that is not a loadable picture, or one larger
-// than MaxDecodedPictureBytes allows, gets a message with the exclamation icon naming
-// the file and the reason, and gives a null picture.
+// (its proportions kept). The file is read by the rule of every file the
+// program reads (a regular file only, never waited on). A file that is not a
+// loadable picture, an empty one, or one larger than MaxDecodedPictureBytes allows, gets a message with the
+// exclamation icon naming the file and the reason, and gives a null picture.
 Picture LoadPictureOrSay(Program& program, const QString& path, QSize shownAtMost);
 
 }  // namespace kalivo

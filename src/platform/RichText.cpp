@@ -1,7 +1,8 @@
 #include "platform/RichText.h"
 
+#include "platform/TextFile.h"
+
 #include <QColor>
-#include <QFile>
 #include <QFont>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -74,16 +75,8 @@ void fillDocument(QTextDocument& doc, const RtfDocument& rtf) {
 }
 
 bool loadRtfFile(QTextDocument& doc, const QString& path, QString* error) {
-    QFile file(path);
-    const auto fail = [error](const QString& reason) {
-        if (error) *error = reason;
-        return false;
-    };
-    if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
-    const QByteArray bytes = file.read(kMaxRtfFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
-    if (bytes.size() > kMaxRtfFileSize)
-        return fail(QStringLiteral("The file is larger than %1 MiB.").arg(kMaxRtfFileSize / (1024 * 1024)));
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, error, kMaxRtfFileSize)) return false;
     fillDocument(doc, parseRtf(bytes));
     return true;
 }

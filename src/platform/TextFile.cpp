@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
@@ -19,10 +20,8 @@ namespace {
 
 const QString NotRegular = QStringLiteral("it is not a regular file.");
 
-// The system's reasons come without a full stop ("Permission denied"); every
-// reason the messages give ends with exactly one.
 QString AsReason(const QString& why) {
-    return why.endsWith(u'.') ? why : why + u'.';
+    return WithFullStop(why);
 }
 
 // Only a regular file, or a name that does not exist yet, is written: a file
@@ -31,9 +30,17 @@ QString AsReason(const QString& why) {
 // link, and the save writes its target.
 bool TargetProblem(const QString& path, QString* reason) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
-        if (S_ISREG(status.st_mode)) return false;
-        *reason = NotRegular;
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            *reason = NotRegular;
+            return true;
+        }
+        // The temporary file is renamed over the target whatever the target
+        // allows, so a file the user may not write is refused here, with the
+        // system's reason.
+        if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return false;
+        *reason = AsReason(qt_error_string(errno));
         return true;
     }
     // No file of that name (or a link to none): the save makes it.
@@ -68,6 +75,11 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* reason) {
         }
         written += now;
     }
+    if (SyncWrittenFile(int(file.handle())) != 0) {
+        why = qt_error_string(errno);
+        file.cancelWriting();
+        return fail(why);
+    }
     // The name may stand for something else by now.
     if (TargetProblem(path, &why)) {
         file.cancelWriting();
@@ -82,6 +94,16 @@ QString LargerThan(qint64 limit) {
 }
 
 }  // namespace
+
+int (*SyncWrittenFile)(int fd) = ::fsync;
+
+void LetWritesFailPastTheFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString WithFullStop(const QString& why) {
+    return why.endsWith(u'.') ? why : why + u'.';
+}
 
 bool WriteTextFile(const QString& path, const QString& text, QString* reason) {
     return WriteBytes(path, text.toUtf8(), reason);
@@ -168,22 +190,51 @@ bool Fail(QString* reason, const QString& why) {
 
 }  // namespace
 
-bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit) {
-    // Opened without waiting, in case the name stands for a FIFO by now, and
-    // what was opened is checked before anything is read from it.
+namespace {
+
+// Opens the name without waiting, in case it stands for a FIFO by now, and
+// checks what was opened before anything is read from it.
+int OpenWithoutWaiting(const QString& path, qint64* size, QString* reason) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fail(reason, qt_error_string(errno));
+    if (fd < 0) {
+        Fail(reason, qt_error_string(errno));
+        return -1;
+    }
+    struct stat status {};
+    QString problem;
+    if (::fstat(fd, &status) != 0)
+        problem = qt_error_string(errno);
+    else if (!S_ISREG(status.st_mode))
+        problem = NotRegular;
+    if (!problem.isEmpty()) {
+        ::close(fd);
+        Fail(reason, problem);
+        return -1;
+    }
+    *size = status.st_size;
+    return fd;
+}
+
+// Opening a FIFO for reading waits until someone writes to it, opening a
+// device may set it going, and a socket cannot be opened at all: only a name
+// that stands for a regular file is opened.
+bool NameIsNoRegularFile(const QString& path, QString* reason) {
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return !Fail(reason, NotRegular);
+    return false;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit) {
+    qint64 size = 0;
+    const int fd = OpenWithoutWaiting(path, &size, reason);
+    if (fd < 0) return false;
     QByteArray read;
     QString problem;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        problem = qt_error_string(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        problem = NotRegular;
-    } else if (status.st_size > limit) {
+    if (size > limit) {
         problem = LargerThan(limit);
     } else {
-        read.reserve(static_cast<qsizetype>(status.st_size));
+        read.reserve(static_cast<qsizetype>(size));
         char buffer[16 * 1024];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -205,13 +256,19 @@ bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* reason, qi
     return true;
 }
 
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit) {
+    if (NameIsNoRegularFile(path, reason)) return false;
+    return ReadRegularFile(path, bytes, reason, limit);
+}
+
+int OpenRegularFile(const QString& path, qint64* size, QString* reason) {
+    if (NameIsNoRegularFile(path, reason)) return -1;
+    return OpenWithoutWaiting(path, size, reason);
+}
+
 bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qint64 limit) {
-    // Opening a FIFO for reading waits until someone writes to it, opening a
-    // device may set it going, and a socket cannot be opened at all: only a
-    // regular file is opened.
-    if (const QFileInfo info(path); info.exists() && !info.isFile()) return Fail(reason, NotRegular);
     QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes, reason, limit)) return false;
+    if (!ReadWholeFile(path, &bytes, reason, limit)) return false;
     *lines = SplitLines(DecodeText(bytes));
     return true;
 }

@@ -15,6 +15,22 @@ namespace kalivo {
 // reason, a phrase with its full stop that completes "could not be written: ".
 bool WriteTextFile(const QString& path, const QString& text, QString* reason);
 
+// Makes the written bytes durable before the temporary file replaces the
+// target (fsync). Some file systems (network, FUSE, quotas) report a write
+// error only here, and QSaveFile's commit does not look at it. It is a
+// variable so that a test can make it fail: no file system at hand fails a
+// sync on demand.
+extern int (*SyncWrittenFile)(int fd);
+
+// Sets the process up for writing files: a write past the file-size limit
+// (RLIMIT_FSIZE) then fails with "File too large", which a save reports,
+// instead of ending the program with SIGXFSZ. main calls it first.
+void LetWritesFailPastTheFileSizeLimit();
+
+// The system's reasons come without a full stop ("Permission denied"), Qt's
+// some with one; every reason the messages give ends with exactly one.
+QString WithFullStop(const QString& why);
+
 // The largest file the program reads back: far more than the inputs of a page
 // or of the recurring events can make.
 inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
@@ -55,5 +71,16 @@ bool ReadTextLines(const QString& path, QStringList* lines, QString* reason, qin
 // file, stopping as soon as it gives more than `limit` bytes. By itself it
 // still refuses what the name may have become since it was checked.
 bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit = MaxReadBytes);
+
+// The whole of a regular file of at most `limit` bytes, as ReadTextLines
+// reads it, for a reader of bytes (the help document).
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit);
+
+// Opens a regular file for reading, by the same rule as ReadTextLines: the
+// name is checked first, so a device or a socket is never opened; it is
+// opened without waiting and what was opened is checked again. Gives the
+// descriptor (closed on exec) and its size, or -1 and the reason, a phrase
+// with its full stop. The caller closes the descriptor.
+int OpenRegularFile(const QString& path, qint64* size, QString* reason);
 
 }  // namespace kalivo

@@ -29,11 +29,13 @@ frmHelp::frmHelp(Program& program) : Form(program, QStringLiteral("frmHelp")) {
     txtHelp = new QTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setReadOnly(true);
-    cmdBack = makeButton(QStringLiteral("cmdBack"), QString(), QStringLiteral("Go back to the preceding screen"), this);
+    cmdBack = makeButton(QStringLiteral("cmdBack"), QString(),
+                         QStringLiteral("Go back to the preceding screen"), this);
     cmdBack->setMinimumWidth(180);
-    cmdPrint = makeButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), QStringLiteral("Print the help file"), this);
-    cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit to the main screen"),
-                         this);
+    cmdPrint = makeButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"),
+                          QStringLiteral("Print the help file"), this);
+    cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
+                         QStringLiteral("Exit to the main screen"), this);
     for (QPushButton* button : {cmdBack, cmdPrint, cmdExit}) button->setMinimumHeight(28);
 
     auto* buttons = new QHBoxLayout;
@@ -53,29 +55,34 @@ frmHelp::frmHelp(Program& program) : Form(program, QStringLiteral("frmHelp")) {
 
 void frmHelp::Form_Load() {
     // The document is looked up in the working directory first, as it always
-    // was, then beside the program and in the installed data folders.
+    // was, then beside the program and in the installed data folders. The
+    // first name found is the document: something else of that name (a
+    // FIFO, a folder) is refused when it is read, not passed over.
     QString path;
     for (const QString& folder : program().HelpFolders) {
         const QFileInfo candidate(QDir(folder), DocumentName());
-        if (candidate.isFile()) {
+        if (candidate.exists()) {
             path = candidate.filePath();
             break;
         }
     }
-    QString reason;
+    QString message;
     if (path.isEmpty()) {
         QStringList folders;
         for (const QString& folder : program().HelpFolders)
             folders << QDir::toNativeSeparators(QDir(folder).absolutePath());
-        reason =
-            QStringLiteral("It is in none of these folders: %1.").arg(folders.join(QStringLiteral(", ")));
-    } else if (loadRtfFile(*txtHelp->document(), path, &reason)) {
+        message =
+            QStringLiteral("The help document %1 could not be opened. It is in none of these folders: %2.")
+                .arg(DocumentName(), folders.join(QStringLiteral(", ")));
+    } else if (QString reason; loadRtfFile(*txtHelp->document(), path, &reason)) {
         txtHelp->moveCursor(QTextCursor::Start);
         return;
+    } else {
+        message = QStringLiteral("The help document %1 could not be opened: %2")
+                      .arg(QDir::toNativeSeparators(path), reason);
     }
     txtHelp->clear();
-    program().MsgBox(QStringLiteral("The help document %1 could not be opened. %2").arg(DocumentName(), reason),
-                     MsgButtons::OK, MsgIcon::Information);
+    program().MsgBox(message, MsgButtons::OK, MsgIcon::Information);
 }
 
 void ShowHelp(Form& caller, QStringView backCaption, CallerStays stays) {
