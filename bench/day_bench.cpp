@@ -15,11 +15,11 @@ namespace {
 // its start text, the largest day page, on the bench desktop's date.
 DayPageInputs HalfHourlyStartPage() {
     DayPageInputs inputs;
-    inputs.title = DefaultTitle(TitlePlaceholder.toString(),
+    inputs.title = DefaultTitle(QString(TitlePlaceholder),
                                 DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
                                          QStringLiteral("10"), QStringLiteral("1998")));
-    inputs.preText = PreTextPlaceholder.toString();
-    inputs.postText = PostTextPlaceholder.toString();
+    inputs.preText = QString(PreTextPlaceholder);
+    inputs.postText = QString(PostTextPlaceholder);
     inputs.format = HourFormat::Half;
     inputs.events = HalfHourlyStartTexts();
     inputs.mode = OutputMode::Html;
@@ -41,7 +41,7 @@ void RegisterDayPages() {
     RegisterPage("DayPage half-hourly", ProgramsHalfHourlyPage(),
                  [in = HalfHourlyStartPage()] { return DayPage(in); });
     // The window's title step before the page: the date line and the default title.
-    RegisterStep("DayPage title step", [placeholder = TitlePlaceholder.toString()] {
+    RegisterStep("DayPage title step", [placeholder = QString(TitlePlaceholder)] {
         return DefaultTitle(placeholder, DateLine(QStringLiteral("Wednesday"), QStringLiteral("June"),
                                                   QStringLiteral("10"), QStringLiteral("1998")));
     });

@@ -22,12 +22,12 @@ namespace kalivo::bench {
 
 namespace {
 
-constexpr QStringView Year = u"1998";
+constexpr QLatin1StringView Year{"1998"};
 
 // The year window's page from tables that hold the year's rows.
 QString YearPage(const modCalDec& tables, int type) {
     const auto& q = tables.QuarterRowTable[static_cast<std::size_t>(type)];
-    return PeriodPage(Year.toString(), borderNumbers(BorderPreset::Medium),
+    return PeriodPage(QString(Year), borderNumbers(BorderPreset::Medium),
                       PeriodRows({q[1], q[2], q[3], q[4]}), OutputMode::Html);
 }
 
@@ -43,7 +43,7 @@ QString FiscalYearPage(const modCalDec& tables, int type, int nextType) {
 // The quarter window's page with all four quarters ticked.
 QString QuarterPage(const modCalDec& tables, int type) {
     const auto& q = tables.QuarterRowTable[static_cast<std::size_t>(type)];
-    return PeriodPage(Year.toString(), borderNumbers(BorderPreset::Medium),
+    return PeriodPage(QString(Year), borderNumbers(BorderPreset::Medium),
                       QuarterBlocks({q[1], q[2], q[3], q[4]}, {true, true, true, true}), OutputMode::Html);
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<modCalDec> FilledTables() {
 QString ProgramsYearPage() {
     ProgramRun run;
     frmYr& window = run.program.form<frmYr>();
-    window.txtYr->setText(Year.toString());
+    window.txtYr->setText(Year);
     window.cmdCreate->click();
     return OutputPage(run.program);
 }
@@ -77,7 +77,7 @@ QString ProgramsYearPage() {
 QString ProgramsFiscalYearPage() {
     ProgramRun run;
     frmFisYr& window = run.program.form<frmFisYr>();
-    window.txtFisYr->setText(Year.toString());
+    window.txtFisYr->setText(Year);
     window.cmdCreate->click();
     return OutputPage(run.program);
 }
@@ -86,7 +86,7 @@ QString ProgramsFiscalYearPage() {
 QString ProgramsQuarterPage() {
     ProgramRun run;
     frmQtr& window = run.program.form<frmQtr>();
-    window.txtYear->setText(Year.toString());
+    window.txtYear->setText(Year);
     for (QCheckBox* box : {window.optMQ1, window.optMQ2, window.optMQ3, window.optMQ4}) box->click();
     window.cmdCreate->click();
     return OutputPage(run.program);
@@ -114,7 +114,7 @@ void RegisterPeriodPages() {
     RegisterStep("YearTables 1998 fill",
                  [tables = std::make_shared<modCalDec>()] { return FillYear(*tables, 1998); });
     RegisterPageStep("YearPage 1998 with fill", yearPage, [tables = std::make_shared<modCalDec>()] {
-        const int t = FillYear(*tables, *YearFromText(Year.toString()));
+        const int t = FillYear(*tables, *YearFromText(QString(Year)));
         return YearPage(*tables, t);
     });
     RegisterPageStep("FiscalYearPage 1998 with fill", fiscalYearPage,

@@ -72,18 +72,19 @@ TEST(DayPage, StartTextsOfTheEventWindows) {
 
 TEST(DayPage, TimeRows) {
     struct Case {
-        QString time, box, row;
+        QLatin1StringView time;
+        QString box, row;
     };
     const Case cases[] = {
-        {u"9:30"_s, u"Staff meeting"_s, u"<TR><TD>&nbsp;9:30</TD>\r\n<TD>Staff meeting</TD></TR>\r\n"_s},
-        {u"12:30"_s, u"Lunch"_s, u"<TR><TD>12:30</TD>\r\n<TD>Lunch</TD></TR>\r\n"_s},
+        {"9:30"_L1, u"Staff meeting"_s, u"<TR><TD>&nbsp;9:30</TD>\r\n<TD>Staff meeting</TD></TR>\r\n"_s},
+        {"12:30"_L1, u"Lunch"_s, u"<TR><TD>12:30</TD>\r\n<TD>Lunch</TD></TR>\r\n"_s},
         // Blanks around the text go, a typed line break and a tab stay.
-        {u"1:00"_s, u"  Room 4\r\n\tbring slides  "_s,
+        {"1:00"_L1, u"  Room 4\r\n\tbring slides  "_s,
          u"<TR><TD>&nbsp;1:00</TD>\r\n<TD>Room 4\r\n\tbring slides</TD></TR>\r\n"_s},
-        {u"10:00"_s, QString(), u"<TR><TD>10:00</TD>\r\n<TD></TD></TR>\r\n"_s},
-        {u"10:00"_s, u"   "_s, u"<TR><TD>10:00</TD>\r\n<TD></TD></TR>\r\n"_s},
+        {"10:00"_L1, QString(), u"<TR><TD>10:00</TD>\r\n<TD></TD></TR>\r\n"_s},
+        {"10:00"_L1, u"   "_s, u"<TR><TD>10:00</TD>\r\n<TD></TD></TR>\r\n"_s},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeRow(c.time, c.box), c.row) << c.time.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(TimeRow(c.time, c.box), c.row) << c.time.data();
 }
 
 TEST(DayPage, LongEventStandsWholeInItsRow) {

@@ -26,8 +26,8 @@ TEST(HexColorValue, ReadsThreePairsInEitherCase) {
     EXPECT_EQ(HexColorValue(QStringLiteral("#FF8000")), 255 + 256 * 128);
     EXPECT_EQ(HexColorValue(QStringLiteral("#ff8000")), 255 + 256 * 128);
     EXPECT_EQ(HexColorValue(QStringLiteral("#051E00")), 5 + 256 * 30);
-    EXPECT_EQ(HexColorValue(DefaultFontColor), 0);
-    EXPECT_EQ(HexColorValue(DefaultBackColor), 0xFFFFFF);
+    EXPECT_EQ(HexColorValue(QString(DefaultFontColor)), 0);
+    EXPECT_EQ(HexColorValue(QString(DefaultBackColor)), 0xFFFFFF);
     for (const int value : {0, 1, 7685, 0x123456, 0xFFFFFF})
         EXPECT_EQ(HexColorValue(HexColorFromValue(value)), value);
 }

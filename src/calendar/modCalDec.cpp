@@ -81,7 +81,7 @@ void appendMonthBlock(QString& out, int yearType, int month) {
     // the block as tall as its neighbours' by one empty line.
     const bool extraLine = yearType == 5 && month == 2;
     out += u"<td><pre>\r\nSu Mo Tu We Th Fr Sa\r\n" % WeekLines(GregorianMonth(yearType, month)).view() %
-           (extraLine ? CRLF : QStringView()) % u"</pre></td>\r\n";
+           (extraLine ? CRLF : QLatin1StringView()) % u"</pre></td>\r\n";
 }
 
 }  // namespace

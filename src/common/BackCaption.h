@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QLatin1StringView>
 
 namespace kalivo {
 
@@ -9,23 +9,23 @@ namespace kalivo {
 namespace BackCaption {
 
 // The output window's back button (frmData.cmdVar).
-inline constexpr QStringView DayCreation = u"Back To Day Creation";
-inline constexpr QStringView MonthCreation = u"Back To Month Creation";
-inline constexpr QStringView QuarterCreation = u"Back To Quarter Creation";
-inline constexpr QStringView YearCreation = u"Back To Year Creation";
-inline constexpr QStringView FiscalYearCreation = u"Back To Fiscal Year Creation";
+inline constexpr QLatin1StringView DayCreation{"Back To Day Creation"};
+inline constexpr QLatin1StringView MonthCreation{"Back To Month Creation"};
+inline constexpr QLatin1StringView QuarterCreation{"Back To Quarter Creation"};
+inline constexpr QLatin1StringView YearCreation{"Back To Year Creation"};
+inline constexpr QLatin1StringView FiscalYearCreation{"Back To Fiscal Year Creation"};
 
 // The help window's back button (frmHelp.cmdBack).
-inline constexpr QStringView HelpData = u"Back to Data";
-inline constexpr QStringView HelpDay = u"Back to Day";
-inline constexpr QStringView HelpMonth = u"Back to Month";
-inline constexpr QStringView HelpQuarter = u"Back to Quarter";
-inline constexpr QStringView HelpYear = u"Back to Year";
-inline constexpr QStringView HelpFiscalYear = u"Back to Fiscal Year";
+inline constexpr QLatin1StringView HelpData{"Back to Data"};
+inline constexpr QLatin1StringView HelpDay{"Back to Day"};
+inline constexpr QLatin1StringView HelpMonth{"Back to Month"};
+inline constexpr QLatin1StringView HelpQuarter{"Back to Quarter"};
+inline constexpr QLatin1StringView HelpYear{"Back to Year"};
+inline constexpr QLatin1StringView HelpFiscalYear{"Back to Fiscal Year"};
 
 // The picture viewer's button (frmGrView.cmdDone).
-inline constexpr QStringView ViewerMonth = u"Back to Month";
-inline constexpr QStringView ViewerLinks = u"Back to Links";
+inline constexpr QLatin1StringView ViewerMonth{"Back to Month"};
+inline constexpr QLatin1StringView ViewerLinks{"Back to Links"};
 
 }  // namespace BackCaption
 }  // namespace kalivo

@@ -11,8 +11,8 @@ namespace kalivo {
 // One pair of the colour window: txtClr(i) and txtBG(i). The texts are kept
 // as the boxes hold them; a backup file may bring texts of another form.
 struct ColorSlot {
-    QString font = DefaultFontColor.toString();
-    QString background = DefaultBackColor.toString();
+    QString font = DefaultFontColor;
+    QString background = DefaultBackColor;
 
     friend bool operator==(const ColorSlot&, const ColorSlot&) = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,12 +25,12 @@ bool IsNumberOrNothing(QStringView value);
 
 // Why a shifted file is refused: an earlier version wrote a value over several
 // lines, which moved every later value down.
-inline const QString SpilledValueProblem = QStringLiteral("a value seems to be written over several lines.");
+inline constexpr QLatin1StringView SpilledValueProblem{"a value seems to be written over several lines."};
 
 // What a refusal adds when the lines after the layout are all blank, as an
 // editor may add them.
-inline const QString BlankLinesAdvice = QStringLiteral(
-    " If the blank lines at its end were added by hand, it can be read once they are removed.");
+inline constexpr QLatin1StringView BlankLinesAdvice{
+    " If the blank lines at its end were added by hand, it can be read once they are removed."};
 
 // A file with fewer lines than its layout: "it is empty." or "it has 3 lines
 // where 54 are expected, so it may have been cut short."

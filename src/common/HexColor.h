@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QLatin1StringView>
 #include <QStringView>
 
 #include <optional>
@@ -9,8 +10,8 @@ namespace kalivo {
 
 // A colour is kept as a HexColor text: "#" and six upper-case hexadecimal
 // digits for red, green and blue.
-inline constexpr QStringView DefaultFontColor = u"#000000";
-inline constexpr QStringView DefaultBackColor = u"#FFFFFF";
+inline constexpr QLatin1StringView DefaultFontColor{"#000000"};
+inline constexpr QLatin1StringView DefaultBackColor{"#FFFFFF"};
 
 // The HexColor of a colour value as the colour dialog reports it
 // (red + 256 * green + 65536 * blue). Only the low 24 bits are used, so the

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringBuilder>
 #include <QStringView>
 
 namespace kalivo {
 
-// The fixed texts of the program are views of string literals: they need no
-// initialisation at run time, so code that runs before main (a static
-// initialiser in another file) finds them already in place. A view joins a
-// text with % (QStringBuilder) or +=; QString has no + for it.
+// A fixed text of the program that has a name is a constexpr QLatin1StringView
+// of an ASCII literal. It needs no initialisation at run time, so code that
+// runs before main (a static initialiser in another file) finds it in place,
+// and it stands wherever a QString is taken, as it is: setText(Name),
+// text == Name, arg(Name), page += Name, a % Name, a + Name.
 
 // Every generated text ends its lines with carriage return and line feed.
-inline constexpr QStringView CRLF = u"\r\n";
+inline constexpr QLatin1StringView CRLF{"\r\n"};
 
 // One double-quote character, as the page templates write attribute values.
-inline constexpr QStringView Q = u"\"";
+inline constexpr QLatin1StringView Q{"\""};
 
 // Removes blanks (U+0020) at both ends and nothing else: tabs and line breaks
 // are part of what the user typed and stay. QString::trimmed() would drop them.

@@ -14,15 +14,15 @@ namespace kalivo {
 
 namespace {
 
-constexpr std::array<QStringView, HourlyBoxCount> hourlyTimes = {u"7:00",  u"8:00",  u"9:00", u"10:00",
-                                                                 u"11:00", u"12:00", u"1:00", u"2:00",
-                                                                 u"3:00",  u"4:00",  u"5:00", u"6:00"};
+constexpr std::array<QLatin1StringView, HourlyBoxCount> hourlyTimes = {"7:00"_L1,  "8:00"_L1,  "9:00"_L1, "10:00"_L1,
+                                                                 "11:00"_L1, "12:00"_L1, "1:00"_L1, "2:00"_L1,
+                                                                 "3:00"_L1,  "4:00"_L1,  "5:00"_L1, "6:00"_L1};
 
-constexpr std::array<QStringView, HalfHourlyBoxCount> halfHourlyTimes = {
-    u"7:00",  u"7:30", u"8:00", u"8:30", u"9:00", u"9:30", u"10:00", u"10:30", u"11:00", u"11:30", u"12:00",
-    u"12:30", u"1:00", u"1:30", u"2:00", u"2:30", u"3:00", u"3:30",  u"4:00",  u"4:30",  u"5:00",  u"5:30"};
+constexpr std::array<QLatin1StringView, HalfHourlyBoxCount> halfHourlyTimes = {
+    "7:00"_L1,  "7:30"_L1, "8:00"_L1, "8:30"_L1, "9:00"_L1, "9:30"_L1, "10:00"_L1, "10:30"_L1, "11:00"_L1, "11:30"_L1, "12:00"_L1,
+    "12:30"_L1, "1:00"_L1, "1:30"_L1, "2:00"_L1, "2:30"_L1, "3:00"_L1, "3:30"_L1,  "4:00"_L1,  "4:30"_L1,  "5:00"_L1,  "5:30"_L1};
 
-QString startText(QStringView time, QStringView noun) {
+QString startText(QLatin1StringView time, QLatin1StringView noun) {
     return u"&nbsp;<!--" % time % u' ' % noun % u" -->\r\n";
 }
 
@@ -34,7 +34,7 @@ QStringView EventBox(const QStringList& events, std::size_t index) {
 }
 
 void AppendTimeRows(QString& out, const DayPageInputs& inputs) {
-    using Times = std::span<const QStringView>;
+    using Times = std::span<const QLatin1StringView>;
     const Times times = inputs.format == HourFormat::Full ? Times(hourlyTimes) : Times(halfHourlyTimes);
     for (std::size_t row = 0; row < times.size(); ++row)
         AppendTimeRow(out, times[row], EventBox(inputs.events, row));
@@ -57,23 +57,23 @@ qsizetype PageLength(const DayPageInputs& inputs) {
 
 QString HourlyTime(int box) {
     if (box < 1 || box > HourlyBoxCount) return {};
-    return hourlyTimes[static_cast<std::size_t>(box - 1)].toString();
+    return hourlyTimes[static_cast<std::size_t>(box - 1)];
 }
 
 QString HalfHourlyTime(int box) {
     if (box < 1 || box > HalfHourlyBoxCount) return {};
-    return halfHourlyTimes[static_cast<std::size_t>(box - 1)].toString();
+    return halfHourlyTimes[static_cast<std::size_t>(box - 1)];
 }
 
 QString HourlyStartText(int box) {
     if (box < 1 || box > HourlyBoxCount) return {};
     // The first box's comment is singular; pages made earlier carry it that way.
-    return startText(hourlyTimes[static_cast<std::size_t>(box - 1)], box == 1 ? u"event" : u"events");
+    return startText(hourlyTimes[static_cast<std::size_t>(box - 1)], box == 1 ? "event"_L1 : "events"_L1);
 }
 
 QString HalfHourlyStartText(int box) {
     if (box < 1 || box > HalfHourlyBoxCount) return {};
-    return startText(halfHourlyTimes[static_cast<std::size_t>(box - 1)], u"events");
+    return startText(halfHourlyTimes[static_cast<std::size_t>(box - 1)], "events"_L1);
 }
 
 QStringList HourlyStartTexts() {
@@ -101,13 +101,13 @@ QString DefaultTitle(const QString& titleBox, const QString& dateLine) {
     return NeedsDefaultTitle(titleBox) ? dateLine : titleBox;
 }
 
-QString TimeRow(const QString& time, const QString& eventBox) {
+QString TimeRow(QLatin1StringView time, const QString& eventBox) {
     QString row;
     AppendTimeRow(row, time, eventBox);
     return row;
 }
 
-void AppendTimeRow(QString& out, QStringView time, QStringView eventBox) {
+void AppendTimeRow(QString& out, QLatin1StringView time, QStringView eventBox) {
     // Only one-digit hours are set off by a non-breaking space.
     const bool twoDigitHour = time.indexOf(u':') == 2;
     out += u"<TR><TD>" % (twoDigitHour ? QString() : u"&nbsp;"_s) % time % u"</TD>\r\n<TD>" %

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QLatin1StringView>
 #include <QStringView>
 
 namespace kalivo {
@@ -17,11 +18,11 @@ inline constexpr int HourlyBoxCount = 12;
 inline constexpr int HalfHourlyBoxCount = 22;
 
 // The placeholder the title box starts with; it is replaced by the date line like an empty box.
-inline constexpr QStringView TitlePlaceholder = u"<!--Calendar Title-->";
+inline constexpr QLatin1StringView TitlePlaceholder{"<!--Calendar Title-->"};
 // The start text of the pre-text box (with its CR LF).
-inline constexpr QStringView PreTextPlaceholder = u"<!--Calendar Pre Text-->\r\n";
+inline constexpr QLatin1StringView PreTextPlaceholder{"<!--Calendar Pre Text-->\r\n"};
 // The start text of the post-text box (no line end).
-inline constexpr QStringView PostTextPlaceholder = u"<!--Calendar Post Text-->";
+inline constexpr QLatin1StringView PostTextPlaceholder{"<!--Calendar Post Text-->"};
 
 // The time of hourly box k = 1..12 ("7:00" .. "6:00"), also its label caption; empty outside 1..12.
 QString HourlyTime(int box);
@@ -47,9 +48,9 @@ QString DefaultTitle(const QString& titleBox, const QString& dateLine);
 
 // One row of the day table for time t and the event box's text, trimmed of blanks; one-digit hours
 // get "&nbsp;" before the time.
-QString TimeRow(const QString& time, const QString& eventBox);
+QString TimeRow(QLatin1StringView time, const QString& eventBox);
 // The same row, written at the end of the caller's page.
-void AppendTimeRow(QString& out, QStringView time, QStringView eventBox);
+void AppendTimeRow(QString& out, QLatin1StringView time, QStringView eventBox);
 
 // What the create button checks, in this order; the first that fails is reported.
 enum class DayCheck { Passed, Year, HourFormatChoice, OutputChoice };

@@ -115,7 +115,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     placeLabel(lblTitle, 360, 3120);
     txtTitle = new LineBox(QStringLiteral("txtTitle"), this);
     txtTitle->setToolTip(QStringLiteral("Enter the title of the calendar"));
-    txtTitle->setText(TitlePlaceholder.toString());
+    txtTitle->setText(TitlePlaceholder);
     placeTwips(txtTitle, 1680, 3120, 4575, 495);
 
     lblPre = makeLabel(QStringLiteral("lblPre"), QStringLiteral("Calendar Pre Text: "), this);
@@ -126,7 +126,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtPre->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtPre->setText(PreTextPlaceholder.toString());
+    txtPre->setText(PreTextPlaceholder);
     placeTwips(txtPre, 1680, 3720, 4575, 1215);
 
     lblPost = makeLabel(QStringLiteral("lblPost"), QStringLiteral("Calendar Post Text: "), this);
@@ -137,7 +137,7 @@ frmDay::frmDay(Program& program) : Form(program, QStringLiteral("frmDay")) {
     txtPost->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtPost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtPost->setText(PostTextPlaceholder.toString());
+    txtPost->setText(PostTextPlaceholder);
     placeTwips(txtPost, 1680, 5040, 4575, 1215);
 
     connect(cmdAddEvent, &QPushButton::clicked, this, &frmDay::cmdAddEvent_Click);

@@ -221,7 +221,7 @@ void frmQtr::cmdCreate_Click() {
     const QString page = PeriodPage(title, borderNumbers(Border()), QuarterBlocks(rows, chosen), Mode());
     frmData& output = run.form<frmData>();
     output.setPageText(page);
-    output.cmdVar->setText(BackCaption::QuarterCreation.toString());
+    output.cmdVar->setText(BackCaption::QuarterCreation);
     hide();
     output.Show();
 }

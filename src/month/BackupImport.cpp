@@ -11,8 +11,8 @@ namespace kalivo {
 
 namespace {
 
-const QString ExpectedLines = QStringLiteral("118 (or 108 from version 2.5 and earlier)");
-const QString ColorExpected = QStringLiteral("a colour such as #FF0000");
+constexpr QLatin1StringView ExpectedLines{"118 (or 108 from version 2.5 and earlier)"};
+constexpr QLatin1StringView ColorExpected{"a colour such as #FF0000"};
 
 // The lines of the graphic's and the back-button image's sizes, which the
 // boxes take as they were typed.

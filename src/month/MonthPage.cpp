@@ -190,17 +190,17 @@ void AppendMonthTableClose(QString& out) {
 
 void AppendWeekdayHeadingRow(QString& out, const ColorSlot& headingColors) {
     // The blanks around each name are fixed per weekday, not derived from its length.
-    static constexpr QStringView rests[7] = {
-        u">&nbsp;&nbsp;<B>Sunday</B>&nbsp;</FONT></TD>\r\n",
-        u">&nbsp;&nbsp;<B>Monday</B></FONT></TD>\r\n",
-        u">&nbsp;<B>Tuesday</B>&nbsp;</FONT></TD>\r\n",
-        u"><B>Wednesday</B></FONT></TD>\r\n",
-        u">&nbsp;&nbsp;<B>Thursday</B>&nbsp;</FONT></TD>\r\n",
-        u">&nbsp;&nbsp;&nbsp;<B>Friday</B>&nbsp;</FONT></TD>\r\n",
-        u"><B>Saturday</B>&nbsp;</FONT></TD>\r\n",
+    static constexpr QLatin1StringView rests[7] = {
+        ">&nbsp;&nbsp;<B>Sunday</B>&nbsp;</FONT></TD>\r\n"_L1,
+        ">&nbsp;&nbsp;<B>Monday</B></FONT></TD>\r\n"_L1,
+        ">&nbsp;<B>Tuesday</B>&nbsp;</FONT></TD>\r\n"_L1,
+        "><B>Wednesday</B></FONT></TD>\r\n"_L1,
+        ">&nbsp;&nbsp;<B>Thursday</B>&nbsp;</FONT></TD>\r\n"_L1,
+        ">&nbsp;&nbsp;&nbsp;<B>Friday</B>&nbsp;</FONT></TD>\r\n"_L1,
+        "><B>Saturday</B>&nbsp;</FONT></TD>\r\n"_L1,
     };
     out += u"<TR>\r\n"_s;
-    for (const QStringView rest : rests)
+    for (const QLatin1StringView rest : rests)
         out += u"<TD BGCOLOR=\"" % headingColors.background % u"\"><Font Color =\"" % headingColors.font %
                u"\"" % rest;
     out += u"</TR>\r\n"_s;

@@ -269,7 +269,7 @@ void frmMonth::cmdGraphic_Click() {
 
 void frmMonth::cmdView_Click() {
     frmGrView& viewer = program().form<frmGrView>();
-    viewer.cmdDone->setText(BackCaption::ViewerMonth.toString());
+    viewer.cmdDone->setText(BackCaption::ViewerMonth);
     viewer.setHeight(picGraph->HeightTwips() + viewer.Height() + 50);
     viewer.setWidth(picGraph->WidthTwips() + 100);
     hide();
@@ -449,7 +449,7 @@ void frmMonth::cmdMake_Click() {
     output.setPageText(MonthPage(in));
     output.setBackupText(BackupText(in));
     hide();
-    output.cmdVar->setText(BackCaption::MonthCreation.toString());
+    output.cmdVar->setText(BackCaption::MonthCreation);
     output.Show();
 }
 

@@ -36,7 +36,7 @@ QStringList AdjBRs(const QStringList& dayTexts) {
 
     QStringList balanced = dayTexts;
     for (qsizetype d = 0; d < balanced.size(); ++d)
-        balanced[d] += LineBreakTag.toString().repeated(most - counts[d]);
+        balanced[d] += QString(LineBreakTag).repeated(most - counts[d]);
     return balanced;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringBuilder>
 #include <QStringList>
-#include <QStringView>
+#include <QLatin1StringView>
 
 namespace kalivo {
 
@@ -12,7 +12,7 @@ namespace kalivo {
 inline constexpr int DayBoxCount = 31;
 
 // The line-break tag the day-events windows add to day texts.
-inline constexpr QStringView LineBreakTag = u"<BR>";
+inline constexpr QLatin1StringView LineBreakTag{"<BR>"};
 
 // One fixed-date holiday: its day of the month and the name appended to that day's box.
 struct Holiday {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
 namespace kalivo {
 
 // The advice shown when a picked back-button image is large (information icon, OK, "Kalivo").
-inline constexpr QStringView LargeGraphicMessage =
-    u"This graphic is quite large.  It is recommended that you use the resize button to change the size of "
-    u"this graphic image.";
+inline constexpr QLatin1StringView LargeGraphicMessage{
+    "This graphic is quite large.  It is recommended that you use the resize button to change the size of "
+    "this graphic image."};
 
 // A side of more than this many pixels makes the back-button image large.
 inline constexpr int LargestBackButtonSide = 150;

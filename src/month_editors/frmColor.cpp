@@ -13,13 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace kalivo {
 
 namespace {
 
-const QString WeekdayNames[] = {QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
-                                QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"),
-                                QStringLiteral("Sat")};
+constexpr QLatin1StringView WeekdayNames[] = {"Sun"_L1, "Mon"_L1, "Tue"_L1, "Wed"_L1,
+                                              "Thu"_L1, "Fri"_L1, "Sat"_L1};
 
 // A colour value of the colour dialog as the platform's colour.
 QColor ColorOfValue(int value) {
@@ -99,11 +100,11 @@ frmColor::frmColor(Program& program) : Form(program, QStringLiteral("frmColor"))
     for (const auto& [button, top] : column) placeTwips(button, 6360, top, 1815, 375);
 
     for (int slot = 0; slot < ColorSlotCount; ++slot) {
-        auto* font = new QLineEdit(DefaultFontColor.toString(), this);
+        auto* font = new QLineEdit(DefaultFontColor, this);
         font->setObjectName(QStringLiteral("txtClr(%1)").arg(slot));
         font->setVisible(false);
         txtClr[static_cast<std::size_t>(slot)] = font;
-        auto* back = new QLineEdit(DefaultBackColor.toString(), this);
+        auto* back = new QLineEdit(DefaultBackColor, this);
         back->setObjectName(QStringLiteral("txtBG(%1)").arg(slot));
         back->setVisible(false);
         txtBG[static_cast<std::size_t>(slot)] = back;
@@ -189,7 +190,7 @@ void frmColor::cmdClear_Click() {
                          MsgIcon::Critical, QStringLiteral("Clear the font colors?")) != MsgResult::Yes)
         return;
     for (int day = 1; day <= 31; ++day) {
-        txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor.toString());
+        txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor);
         setPreviewColors(*chkDay[static_cast<std::size_t>(day)], &Black, nullptr);
     }
     program().MsgBox(QStringLiteral("All font colors have been reset to black."), MsgButtons::OK,
@@ -203,7 +204,7 @@ void frmColor::cmdClearBG_Click() {
                          MsgIcon::Critical, QStringLiteral("Clear the background colors?")) != MsgResult::Yes)
         return;
     for (int day = 1; day <= 31; ++day) {
-        txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor.toString());
+        txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor);
         setPreviewColors(*chkDay[static_cast<std::size_t>(day)], nullptr, &White);
     }
     program().MsgBox(QStringLiteral("All background colors have been reset to white."), MsgButtons::OK,
@@ -218,8 +219,8 @@ void frmColor::resetDay(int day) {
     QCheckBox* box = chkDay[static_cast<std::size_t>(day)];
     setPreviewColors(*box, &Black, &White);
     box->setChecked(false);
-    txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor.toString());
-    txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor.toString());
+    txtClr[static_cast<std::size_t>(day)]->setText(DefaultFontColor);
+    txtBG[static_cast<std::size_t>(day)]->setText(DefaultBackColor);
 }
 
 void frmColor::cmdClearSel_Click() {
@@ -233,15 +234,15 @@ void frmColor::cmdResAll_Click() {
 
 void frmColor::cmdResDays_Click() {
     for (QLineEdit* box : txtDay) setPreviewColors(*box, &Black, &White);
-    txtClr[HeadingSlot]->setText(DefaultFontColor.toString());
-    txtBG[HeadingSlot]->setText(DefaultBackColor.toString());
+    txtClr[HeadingSlot]->setText(DefaultFontColor);
+    txtBG[HeadingSlot]->setText(DefaultBackColor);
     Label1->setText(SlotSummary(HeadingSlot));
 }
 
 void frmColor::cmdResNumCol_Click() {
     for (QLineEdit* box : txtDate) setPreviewColors(*box, &Black, &White);
-    txtClr[NumericSlot]->setText(DefaultFontColor.toString());
-    txtBG[NumericSlot]->setText(DefaultBackColor.toString());
+    txtClr[NumericSlot]->setText(DefaultFontColor);
+    txtBG[NumericSlot]->setText(DefaultBackColor);
     Label2->setText(SlotSummary(NumericSlot));
 }
 

@@ -104,7 +104,7 @@ void frmFooter::cmdBB_Click() {
     txtBBHT->setText(MeasuredSizeText(image.size.height()));
     txtBB->setText(BareFileName(cdlgFooter.FileName));
     if (IsLargeBackButton(image.size.width(), image.size.height()))
-        program().MsgBox(LargeGraphicMessage.toString(), MsgButtons::OK, MsgIcon::Information,
+        program().MsgBox(LargeGraphicMessage, MsgButtons::OK, MsgIcon::Information,
                          QStringLiteral("Kalivo"));
 }
 
@@ -122,7 +122,7 @@ void frmFooter::cmdResize_Click() {
 
 void frmFooter::cmdView_Click() {
     frmGrView& viewer = program().form<frmGrView>();
-    viewer.cmdDone->setText(BackCaption::ViewerLinks.toString());
+    viewer.cmdDone->setText(BackCaption::ViewerLinks);
     viewer.setHeight(viewer.Height() + picBB->HeightTwips() + 50);
     viewer.setWidth(viewer.Width() + picBB->WidthTwips() + 100);
     viewer.Show();

@@ -30,7 +30,7 @@ namespace kalivo {
 namespace {
 
 const QColor LightCyan(192, 255, 255);
-const QString EventsFilter = QStringLiteral("Events|*.rec");
+constexpr QLatin1StringView EventsFilter{"Events|*.rec"};
 const char* const WeekdayCaptions[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 // The "Weeks" frames of the three weekly events keep the names they always had.
 const char* const WeeksFrameNames[] = {"frmWk1Event", "Frame2", "Frame3"};

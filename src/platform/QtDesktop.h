@@ -21,7 +21,7 @@ public:
 
 // The file the printer dialog proposes, in the working folder, when there is
 // no printer and it prints to a file.
-inline const QString PrintFileName = QStringLiteral("kalivo.pdf");
+inline constexpr QLatin1StringView PrintFileName{"kalivo.pdf"};
 
 // "HTML Files|*.htm|All Files|*.*" as Qt's "HTML Files (*.htm);;All Files (*)":
 // the labels as they are, "*.*" as every file.

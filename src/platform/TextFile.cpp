@@ -18,7 +18,7 @@ namespace kalivo {
 
 namespace {
 
-const QString NotRegular = QStringLiteral("it is not a regular file.");
+constexpr QLatin1StringView NotRegular{"it is not a regular file."};
 
 QString AsReason(const QString& why) {
     return WithFullStop(why);

@@ -10,8 +10,8 @@ class Program;
 // What the output and help windows do with the generator windows, by the exact
 // caption their back buttons carry.
 struct GeneratorRoute {
-    QStringView dataCaption;  // frmData.cmdVar: "Back To Year Creation"
-    QStringView helpCaption;  // frmHelp.cmdBack: "Back to Year"
+    QLatin1StringView dataCaption;  // frmData.cmdVar: "Back To Year Creation"
+    QLatin1StringView helpCaption;  // frmHelp.cmdBack: "Back to Year"
     void (*emptyTitleAndShow)(Program&);
     void (*show)(Program&);
     void (*unload)(Program&);

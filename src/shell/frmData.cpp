@@ -19,8 +19,8 @@
 namespace kalivo {
 
 namespace {
-const QString PageFilter = QStringLiteral("HTML Files|*.htm|Text Files|*.TXT|All Files|*.*");
-const QString BackupFilter = QStringLiteral("Backup File|*.qvb");
+constexpr QLatin1StringView PageFilter{"HTML Files|*.htm|Text Files|*.TXT|All Files|*.*"};
+constexpr QLatin1StringView BackupFilter{"Backup File|*.qvb"};
 constexpr int SaveFlags = DialogFlags::OverwritePrompt | DialogFlags::Explorer;
 }  // namespace
 
@@ -70,12 +70,12 @@ frmData::frmData(Program& program) : Form(program, QStringLiteral("frmData")) {
 
 bool frmData::saveTo(const QString& path, const QString& text) { return SaveTextFileOrSay(program(), path, text); }
 
-void HandOverUnloading(Form& generator, const QString& page, QStringView backCaption) {
+void HandOverUnloading(Form& generator, const QString& page, QLatin1StringView backCaption) {
     Program& run = generator.program();
     frmData& output = run.form<frmData>();
     output.setPageText(page);
     run.unload(generator);
-    output.cmdVar->setText(backCaption.toString());
+    output.cmdVar->setText(backCaption);
     output.Show();
 }
 

@@ -65,6 +65,6 @@ private:
 // The hand-over of the generators that unload themselves (single day, year,
 // fiscal year): the page, the generator unloaded, its back caption, the output
 // window shown.
-void HandOverUnloading(Form& generator, const QString& page, QStringView backCaption);
+void HandOverUnloading(Form& generator, const QString& page, QLatin1StringView backCaption);
 
 }  // namespace kalivo

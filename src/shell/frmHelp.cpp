@@ -85,9 +85,9 @@ void frmHelp::Form_Load() {
     program().MsgBox(message, MsgButtons::OK, MsgIcon::Information);
 }
 
-void ShowHelp(Form& caller, QStringView backCaption, CallerStays stays) {
+void ShowHelp(Form& caller, QLatin1StringView backCaption, CallerStays stays) {
     frmHelp& help = caller.program().form<frmHelp>();
-    help.cmdBack->setText(backCaption.toString());
+    help.cmdBack->setText(backCaption);
     if (stays == CallerStays::No) caller.hide();
     help.Show();
 }

@@ -38,6 +38,6 @@ protected:
 // (the first access creates the window, which loads the document), the caller
 // hidden unless it stays on the screen behind help, then help shown.
 enum class CallerStays { No, Yes };
-void ShowHelp(Form& caller, QStringView backCaption, CallerStays stays = CallerStays::No);
+void ShowHelp(Form& caller, QLatin1StringView backCaption, CallerStays stays = CallerStays::No);
 
 }  // namespace kalivo
