@@ -8,12 +8,7 @@ cmake="$2"
 generator="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/support/checks.sh"
 
 # case NAME EXPECTED [ARGUMENTS...]: configures with ARGUMENTS and expects the
 # cached build type EXPECTED ("-" for no entry at all); a second configure of
@@ -44,8 +39,4 @@ case_ multi-config - -G "Ninja Multi-Config"
 # The build that names no type compiles with optimisation.
 grep -q -- ' -O3 ' "$work/none/build.ninja" || fail "none: the build is not optimised"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "build type: every case passed"
+finish "build type"

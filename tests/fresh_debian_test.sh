@@ -30,12 +30,7 @@ cleanup() {
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/support/checks.sh"
 
 # put FILE: writes standard input to FILE, making its folders.
 put() {
@@ -373,8 +368,4 @@ case "$part" in
         ;;
 esac
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "$part: every case passed"
+finish "$part"

@@ -7,12 +7,7 @@ source_dir="$1"
 script="$source_dir/tools/setup-debian.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/support/checks.sh"
 
 # run NAME UID WITH_SUDO INSTALLED [OPTIONS...]: runs the script with a fresh
 # stand-in PATH; UID is what id -u says, WITH_SUDO yes or no, INSTALLED which
@@ -133,8 +128,4 @@ esac
 grep -q '^tools/setup-debian.sh --fuzz$' "$source_dir/.ci/run" || fail ".ci/run does not call tools/setup-debian.sh --fuzz"
 grep -q 'apt-get' "$source_dir/.ci/run" && fail ".ci/run installs by itself"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "tools/setup-debian.sh: every case passed"
+finish "tools/setup-debian.sh"
