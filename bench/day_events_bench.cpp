@@ -170,8 +170,8 @@ void RegisterDayEvents() {
     static const DayFile longLetters(&LongLetterDays);
     static const DayFile manyBreaks(&ManyBreaksBesideFilledDays);
     const auto add = [](const char* name, const DayFile& file, Steps steps) {
-        benchmark::RegisterBenchmark(name,
-                                     [&file, steps](benchmark::State& state) { DayEvents(state, file, steps); })
+        benchmark::RegisterBenchmark(
+            name, [&file, steps](benchmark::State& state) { DayEvents(state, file, steps); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };

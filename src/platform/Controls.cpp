@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,7 +95,21 @@ TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) 
 // The raw text keeps non-breaking spaces, which toPlainText() turns into blanks.
 QString TextBox::Text() const { return fromEditorText(document()->toRawText()); }
 
-void TextBox::setText(const QString& text) { setPlainText(toEditorText(text)); }
+void TextBox::setText(const QString& text) {
+    const QString editorText = toEditorText(text);
+    PrepareLayoutFor(*this, editorText);
+    setPlainText(editorText);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (canInsertFromMimeData(source) && source->hasText()) {
+        const QTextCursor cursor = textCursor();
+        const QString text = document()->toRawText();
+        PrepareLayoutFor(*this, QString(text.left(cursor.selectionStart()) + source->text() +
+                                        text.mid(cursor.selectionEnd())));
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
 
 int TextBox::SelLength() const {
     const QTextCursor cursor = textCursor();
