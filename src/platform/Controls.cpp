@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,16 +98,6 @@ void TextBox::setText(const QString& text) {
     const QString editorText = toEditorText(text);
     PrepareLayoutFor(*this, editorText);
     setPlainText(editorText);
-}
-
-void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (canInsertFromMimeData(source) && source->hasText()) {
-        const QTextCursor cursor = textCursor();
-        const QString text = document()->toRawText();
-        PrepareLayoutFor(*this, QString(text.left(cursor.selectionStart()) + source->text() +
-                                        text.mid(cursor.selectionEnd())));
-    }
-    QPlainTextEdit::insertFromMimeData(source);
 }
 
 int TextBox::SelLength() const {

@@ -55,8 +55,6 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // A pasted or dropped text gets the mode it is laid out in first.
-    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A command button: Space, Return and Enter click it while it has the focus.

@@ -67,14 +67,12 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The box lays its text out at a new width as it handles a resize,
-        // which it receives before it is first shown, while it is not yet
-        // visible: the mode is set first. Showing and hiding change the mode.
-        if (watched == &box_) {
-            const QEvent::Type type = event->type();
-            if (type == QEvent::Show || type == QEvent::Hide) setMode(modeNow());
-            if (type == QEvent::Resize) setMode(modeNow());
-        }
+        // Showing and hiding change the mode. A resize, which lays the text
+        // out at the new width, needs nothing: the mode is always the one for
+        // the box's state and text (a box first shown gets its resize while
+        // it is not yet visible, then its show).
+        if (watched == &box_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            setMode(modeNow());
         return QPlainTextDocumentLayout::eventFilter(watched, event);
     }
 

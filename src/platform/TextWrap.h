@@ -26,22 +26,24 @@ QTextOption::WrapMode WrapModeFor(QStringView text);
 
 // Keeps the text layout of a multi-line box that wraps its lines linear in the
 // length of its text. The box's document gets a layout that sets the wrap mode
-// each time it is told of a change of the text (typed, undone; a text set or
-// pasted goes through PrepareLayoutFor first): WrapModeFor the whole text while the box is visible;
-// WrapAnywhere while it is hidden, so that a text written into a hidden window (a backup import, the
-// several-events and recurring-events windows) is laid out in linear time whatever it holds, without a scan
-// of the text. Showing and hiding the box set the mode for its new state, and a resize lays the text out at
-// the new width only after the mode is the one for the box's state. Qt lays a hidden box's text out as it is
-// written, at the width the box had when it was last shown (a box never shown lays each paragraph out as one
-// line). Call it before the box is given a text.
+// each time it is told of a change of the text (typed, pasted, undone; a text
+// set goes through PrepareLayoutFor first): WrapModeFor the whole text while
+// the box is visible; WrapAnywhere while it is hidden, so that a text written
+// into a hidden window (a backup import, the several-events and
+// recurring-events windows) is laid out in linear time whatever it holds,
+// without a scan of the text. Showing and hiding the box set the mode for its
+// new state, so a resize lays the text out at the new width in the mode for
+// the box's state. Qt lays a hidden box's text out as it is written, at the
+// width the box had when it was last shown (a box never shown lays each
+// paragraph out as one line). Call it before the box is given a text.
 void KeepLayoutLinear(QPlainTextEdit& box);
 
 // The mode a box of KeepLayoutLinear lays a text out in: WrapModeFor the text
 // while the box is visible, else WrapAnywhere.
 QTextOption::WrapMode BoxWrapModeFor(const QPlainTextEdit& box, QStringView text);
 // Sets that mode for a text the box is about to be given. Qt's editor lays
-// out the text it is given (setPlainText, a paste) before it tells the layout
-// of the change: the mode must be right before.
+// out a text given to setPlainText before it tells the layout of the change:
+// the mode must be right before.
 void PrepareLayoutFor(QPlainTextEdit& box, QStringView text);
 
 // Told each time a box of KeepLayoutLinear lays its text out, or drops the
