@@ -354,8 +354,8 @@ TEST_F(MonthWindow, LargePicturesOfEveryKindLoadAsBackgroundAndAsGraphic) {
 }
 
 // A large picture whose top half is one colour and bottom half another,
-// loaded as the graphic and reduced: each half shows in its place in the
-// viewer. All kinds but RGB PNG are reduced a band of rows at a time; the
+// loaded as the graphic and reduced: each half is in its place in the picture
+// the viewer shows. All kinds but RGB PNG are reduced a band of rows at a time; the
 // 48000 pixels wide picture has more bands than rows shown, so the bands
 // first make an intermediate picture.
 TEST_F(MonthWindow, AReducedPictureShowsEachHalfInItsPlace) {
@@ -372,7 +372,7 @@ TEST_F(MonthWindow, AReducedPictureShowsEachHalfInItsPlace) {
         {"greyscale.png", PictureKind::GreyPng, 4000, 3000, QColor(40, 40, 40), QColor(220, 220, 220)},
         {"palette.png", PictureKind::PalettePng, 3000, 4000, QColor(0, 128, 255), QColor(255, 64, 0)},
         {"one bit.png", PictureKind::MonoPng, 4000, 3000, QColor(0, 0, 0), QColor(255, 255, 255)},
-        {"one bit, wide.png", PictureKind::MonoPng, 48000, 2000, QColor(255, 255, 255), QColor(0, 0, 0)},
+        {"one bit, wide.png", PictureKind::MonoPng, 48000, 4000, QColor(255, 255, 255), QColor(0, 0, 0)},
         {"run-length.bmp", PictureKind::Rle8Bmp, 3000, 4000, QColor(255, 128, 0), QColor(0, 0, 255)},
         {"scan.gif", PictureKind::Gif, 4000, 3000, QColor(0, 160, 0), QColor(160, 0, 160)},
     };
@@ -387,15 +387,24 @@ TEST_F(MonthWindow, AReducedPictureShowsEachHalfInItsPlace) {
 
         click(month, QStringLiteral("cmdView"));
         QCoreApplication::processEvents();
-        const Painted shown(*viewer.picPV);
-        ASSERT_LT(shown.size().height(), c.height) << "the picture is reduced";
-        ASSERT_GE(shown.size().height(), 10);
-        const int w = shown.size().width(), h = shown.size().height();
+        // The picture the viewer's box holds, as it paints it.
+        const QImage shown = viewer.picPV->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_LT(shown.height(), c.height) << "the picture is reduced";
+        ASSERT_GE(shown.height(), 10);
+        const int w = shown.width(), h = shown.height();
+        EXPECT_EQ(viewer.picPV->size(), shown.size());
+        // The share of the rows from `top` to `bottom` (excluded) that are
+        // exactly the colour.
+        const auto share = [&](QColor colour, int top, int bottom) {
+            qint64 hits = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < w; ++x) hits += shown.pixel(x, y) == colour.rgb();
+            return double(hits) / (double(w) * (bottom - top));
+        };
         // Smoothing blends the rows about the middle; the outer 40 % of each
         // half is that half's colour alone.
-        EXPECT_EQ(shown.share(c.top, QRect(0, 0, w, h * 2 / 5)), 1.0) << "the top half is on top";
-        EXPECT_EQ(shown.share(c.bottom, QRect(0, h - h * 2 / 5, w, h * 2 / 5)), 1.0)
-            << "the bottom half is at the bottom";
+        EXPECT_EQ(share(c.top, 0, h * 2 / 5), 1.0) << "the top half is on top, " << w << "x" << h;
+        EXPECT_EQ(share(c.bottom, h - h * 2 / 5, h), 1.0) << "the bottom half is at the bottom";
         click(viewer, QStringLiteral("cmdDone"));
     }
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().toStdString();
