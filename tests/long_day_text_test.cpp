@@ -20,8 +20,9 @@ namespace {
 
 using kalivo::test::ReadFixture;
 
-// 300,000 letters and no place to break a line: the day text that froze the
-// day-events window when it was opened and again at "Add These Events".
+// 300,000 letters and no place to break a line: a day text that a box
+// wrapping at word boundaries would lay out in time that grows with the
+// square of its length.
 QString LongLetters() {
     QString letters(300'000, Qt::Uninitialized);
     for (qsizetype i = 0; i < letters.size(); ++i) letters[i] = QChar(static_cast<char16_t>(u'a' + i % 26));
