@@ -2,6 +2,7 @@
 #include "support/LayoutLog.h"
 #include "support/Prompts.h"
 
+#include "generators/DayEventWindows.h"
 #include "month/frmMonth.h"
 #include "month_editors/frmAddEvent.h"
 #include "platform/Controls.h"
@@ -224,6 +225,30 @@ TEST_F(TextLayout, EveryWayATextArrivesIsLaidOutInTheModeForTheBoxAndItsText) {
         expectLaidOutIn(log, box, Anywhere, 400);
         EXPECT_EQ(modeOf(other), Word);
         EXPECT_EQ(modeOf(box), Anywhere);
+    }
+}
+
+// The single day's two event windows: a long run typed into a box while
+// shown is laid out breaking anywhere, a short text at word boundaries, and
+// once "Add These Events" has hidden the window every box breaks anywhere.
+TEST_F(TextLayout, TheSingleDaysEventWindowsLayTheirBoxesOutByTheSameRule) {
+    DayEventWindow* windows[] = {&program.form<AddDayEvent>(), &program.form<AddDayHHEvent>()};
+    const QString buttons[] = {QStringLiteral("AddDaycmd"), QStringLiteral("Command1")};
+    for (int w = 0; w < 2; ++w) {
+        DayEventWindow& window = *windows[w];
+        SCOPED_TRACE(window.objectName().toStdString());
+        window.Show();
+        QCoreApplication::processEvents();
+        LayoutLog log;
+        window.Text[0]->setText(Letters(1000));
+        window.Text[1]->setText(QStringLiteral("Lunch with Ann"));
+        expectLaidOutIn(log, *window.Text[0], Anywhere, 1000);
+        expectLaidOutIn(log, *window.Text[1], Word, 14);
+        click(window, buttons[w]);
+        ASSERT_FALSE(window.isVisible());
+        for (const TextBox* box : window.Text)
+            EXPECT_EQ(modeOf(*box), Anywhere) << box->objectName().toStdString();
+        expectNoLongTextByWords(log);
     }
 }
 

@@ -44,14 +44,14 @@ LayoutWatcher& Watcher() {
 // are gone is laid out again when its size is next asked for.
 class LinearLayout final : public QPlainTextDocumentLayout {
 public:
-    // The mode for a text about to be given to the box; the box's own text
-    // does not take it back.
-    void prepareFor(QStringView text) { setMode(BoxWrapModeFor(box_, text)); }
-
     LinearLayout(QTextDocument* document, QPlainTextEdit& box)
         : QPlainTextDocumentLayout(document), box_(box) {
         box.installEventFilter(this);
     }
+
+    // The mode for a text about to be given to the box; the box's own text
+    // does not take it back.
+    void prepareFor(QStringView text) { setMode(BoxWrapModeFor(box_, text)); }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override {
