@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     kalivo::bench::RegisterMonthPages();
     kalivo::bench::RegisterPeriodPages();
     kalivo::bench::RegisterDayEvents();
+    kalivo::bench::RegisterPictures();
     if (kalivo::bench::HasFailed()) return 1;
 
     kalivo::bench::SummaryReporter reporter(

@@ -17,6 +17,7 @@ void RegisterDayPages();
 void RegisterMonthPages();
 void RegisterPeriodPages();
 void RegisterDayEvents();
+void RegisterPictures();
 
 // Names a benchmark so that the summary at the end of a console run can place
 // it. A page is listed beside the copy of its own output; a step (a table

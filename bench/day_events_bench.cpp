@@ -25,36 +25,64 @@ namespace kalivo::bench {
 namespace {
 
 constexpr qsizetype DayTextLetters = 100'000;
+constexpr int ManyBreaks = 25'000;
 
-// The text of day `day`: 100,000 letters without a place to break a line, the
-// odd days followed by one "<BR>", so that "Add These Events" has to extend
-// every even day.
-QString LongDayText(int day) {
-    QString text(DayTextLetters, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) text[i] = QChar(static_cast<char16_t>(u'a' + (i + day) % 26));
-    if (day % 2 == 1) text += LineBreakTag;
-    return text;
+// The day texts of a backup file, day 1 first, and what "Add These Events"
+// leaves in the day boxes.
+struct DayTexts {
+    std::array<QString, DayBoxCount> imported;
+    std::array<QString, DayBoxCount> balanced;
+};
+
+// Each day 100,000 letters without a place to break a line, the odd days
+// followed by one "<BR>", so that "Add These Events" has to extend every even
+// day.
+DayTexts LongLetterDays() {
+    DayTexts days;
+    for (int day = 1; day <= DayBoxCount; ++day) {
+        QString text(DayTextLetters, Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(static_cast<char16_t>(u'a' + (i + day) % 26));
+        const auto d = static_cast<std::size_t>(day - 1);
+        days.imported[d] = day % 2 == 1 ? text + LineBreakTag.toString() : text;
+        days.balanced[d] = text + LineBreakTag.toString();
+    }
+    return days;
 }
 
-// A backup file of a March whose 31 day texts are those long texts, as the
-// month window's Save writes it.
-struct LongDayFile {
-    LongDayFile() {
+// Day 5 holds 25,000 "<BR>", days 10 to 19 an "x", the others nothing: "Add
+// These Events" gives every other day 25,000 "<BR>" as well, a run of 100,000
+// characters without a place to break, beside the "x" in ten boxes that are
+// laid out at word boundaries until then.
+DayTexts ManyBreaksBesideFilledDays() {
+    DayTexts days;
+    const QString breaks = LineBreakTag.toString().repeated(ManyBreaks);
+    for (int day = 1; day <= DayBoxCount; ++day) {
+        const auto d = static_cast<std::size_t>(day - 1);
+        if (day == 5) days.imported[d] = breaks;
+        if (day >= 10 && day <= 19) days.imported[d] = QStringLiteral("x");
+        days.balanced[d] = days.imported[d] + (day == 5 ? QString() : breaks);
+    }
+    return days;
+}
+
+// A backup file of a March with those day texts, as the month window's Save
+// writes it.
+struct DayFile {
+    explicit DayFile(DayTexts (*make)()) : texts(make()) {
         MonthPageInputs in;
         in.cboMonth = QStringLiteral("March");
         in.txtYear = QStringLiteral("2024");
         in.txtTitle = QStringLiteral("Long days");
-        for (int day = 1; day <= DayBoxCount; ++day)
-            texts[static_cast<std::size_t>(day - 1)] = in.dayTexts[static_cast<std::size_t>(day - 1)] =
-                LongDayText(day);
-        path = folder.filePath(QStringLiteral("long-days.qvb"));
+        for (std::size_t d = 0; d < texts.imported.size(); ++d) in.dayTexts[d] = texts.imported[d];
+        path = folder.filePath(QStringLiteral("days.qvb"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(BackupText(in).toUtf8()) < 0) path.clear();
     }
 
+    DayTexts texts;
     QTemporaryDir folder;
     QString path;
-    std::array<QString, DayBoxCount> texts;
 };
 
 // The bytes the program holds on the heap now, from small blocks and from
@@ -67,16 +95,17 @@ double HeapInUse() {
 enum class Steps { Import, ImportAndOpen, ImportOpenAndBalance };
 
 // Whether the day boxes hold what the steps should have left in them: the
-// file's texts, and after "Add These Events" one "<BR>" at the end of each.
-bool BoxesHold(const ProgramRun& run, frmAddEvent& events, const LongDayFile& file, Steps steps) {
+// file's texts, balanced after "Add These Events".
+bool BoxesHold(const ProgramRun& run, frmAddEvent& events, const DayFile& file, Steps steps) {
     if (!run.desktop.problems.isEmpty()) {
         std::fprintf(stderr, "kalivo_bench: the import was refused: %s\n",
                      qPrintable(run.desktop.problems.front()));
         return false;
     }
     for (int day = 1; day <= DayBoxCount; ++day) {
-        QString expected = file.texts[static_cast<std::size_t>(day - 1)];
-        if (steps == Steps::ImportOpenAndBalance && day % 2 == 0) expected += LineBreakTag;
+        const auto d = static_cast<std::size_t>(day - 1);
+        const QString& expected =
+            steps == Steps::ImportOpenAndBalance ? file.texts.balanced[d] : file.texts.imported[d];
         if (events.Text[static_cast<std::size_t>(day - 1)]->Text() != expected) {
             std::fprintf(stderr, "kalivo_bench: day box %d does not hold the day's text after the steps\n",
                          day);
@@ -92,8 +121,7 @@ bool BoxesHold(const ProgramRun& run, frmAddEvent& events, const LongDayFile& fi
 // windows the steps create; the time is that of the steps alone. "heap_MiB" is
 // what the run holds on the heap afterwards, most of it the boxes' text
 // layouts.
-void DayEvents(benchmark::State& state, Steps steps) {
-    static const LongDayFile file;
+void DayEvents(benchmark::State& state, const DayFile& file, Steps steps) {
     if (file.path.isEmpty()) {
         state.SkipWithError("the backup file could not be written");
         NoteFailure();
@@ -139,14 +167,20 @@ void DayEvents(benchmark::State& state, Steps steps) {
 }  // namespace
 
 void RegisterDayEvents() {
-    const auto add = [](const char* name, Steps steps) {
-        benchmark::RegisterBenchmark(name, [steps](benchmark::State& state) { DayEvents(state, steps); })
+    static const DayFile longLetters(&LongLetterDays);
+    static const DayFile manyBreaks(&ManyBreaksBesideFilledDays);
+    const auto add = [](const char* name, const DayFile& file, Steps steps) {
+        benchmark::RegisterBenchmark(
+            name, [&file, steps](benchmark::State& state) { DayEvents(state, file, steps); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
-    add("DayEvents import 31 x 100 KB", Steps::Import);
-    add("DayEvents import, Add Events 31 x 100 KB", Steps::ImportAndOpen);
-    add("DayEvents import, Add Events, Add These Events 31 x 100 KB", Steps::ImportOpenAndBalance);
+    add("DayEvents import 31 x 100 KB", longLetters, Steps::Import);
+    add("DayEvents import, Add Events 31 x 100 KB", longLetters, Steps::ImportAndOpen);
+    add("DayEvents import, Add Events, Add These Events 31 x 100 KB", longLetters,
+        Steps::ImportOpenAndBalance);
+    add("DayEvents import, Add Events, Add These Events 25000 <BR> beside 10 filled days", manyBreaks,
+        Steps::ImportOpenAndBalance);
 }
 
 }  // namespace kalivo::bench

@@ -1,4 +1,5 @@
 #include "support/Flow.h"
+#include "support/LayoutLog.h"
 #include "support/MonthSamples.h"
 #include "support/Prompts.h"
 
@@ -19,8 +20,9 @@ namespace {
 
 using kalivo::test::ReadFixture;
 
-// 300,000 letters and no place to break a line: the day text that froze the
-// day-events window when it was opened and again at "Add These Events".
+// 300,000 letters and no place to break a line: a day text that a box
+// wrapping at word boundaries would lay out in time that grows with the
+// square of its length.
 QString LongLetters() {
     QString letters(300'000, Qt::Uninitialized);
     for (qsizetype i = 0; i < letters.size(); ++i) letters[i] = QChar(static_cast<char16_t>(u'a' + i % 26));
@@ -68,9 +70,17 @@ TEST_F(LongDayText, SurvivesImportAddEventsAndAddTheseEventsIntoThePage) {
     desktop.expectMessage(BackupImportNotice, MsgIcon::Information);
     desktop.expectOpen(path);
     expectRecurOffer(desktop, MsgResult::No);
+    LayoutLog log;
     click(month, QStringLiteral("cmdRestore"));
     frmAddEvent& events = program.form<frmAddEvent>();
     EXPECT_EQ(events.Text[0]->Text(), letters);
+    // The day boxes, never shown, lay the texts out breaking anywhere.
+    ASSERT_FALSE(events.isVisible());
+    EXPECT_FALSE(log.of(QStringLiteral("Text1")).empty());
+    for (int day = 1; day <= 31; ++day)
+        for (const LayoutLog::Entry& entry : log.of(QStringLiteral("Text%1").arg(day)))
+            EXPECT_EQ(entry.mode, QTextOption::WrapAnywhere) << "day " << day << " at " << entry.length;
+    log.entries.clear();
 
     desktop.expectMessage(QStringLiteral("It is recommended that recurring events be added first."),
                           MsgIcon::Information);
@@ -78,6 +88,14 @@ TEST_F(LongDayText, SurvivesImportAddEventsAndAddTheseEventsIntoThePage) {
     ASSERT_TRUE(events.isVisible());
     QCoreApplication::processEvents();
     EXPECT_EQ(events.Text[0]->Text(), letters);
+    // Shown, the long day still breaks anywhere; St. Patrick's Day on day 17
+    // at word boundaries.
+    EXPECT_FALSE(log.of(QStringLiteral("Text1")).empty());
+    for (const LayoutLog::Entry& entry : log.of(QStringLiteral("Text1")))
+        EXPECT_EQ(entry.mode, QTextOption::WrapAnywhere) << entry.length;
+    EXPECT_EQ(events.Text[0]->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(events.Text[16]->document()->defaultTextOption().wrapMode(),
+              QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     click(events, QStringLiteral("AddMoEventcmd"));
     EXPECT_FALSE(events.isVisible());

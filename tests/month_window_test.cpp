@@ -353,6 +353,63 @@ TEST_F(MonthWindow, LargePicturesOfEveryKindLoadAsBackgroundAndAsGraphic) {
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().toStdString();
 }
 
+// A large picture whose top half is one colour and bottom half another,
+// loaded as the graphic and reduced: each half is in its place in the picture
+// the viewer shows. All kinds but RGB PNG are reduced a band of rows at a time; the
+// 48000 pixels wide picture has more bands than rows shown, so the bands
+// first make an intermediate picture.
+TEST_F(MonthWindow, AReducedPictureShowsEachHalfInItsPlace) {
+    frmMonth& month = openMonth();
+    frmGrView& viewer = program.form<frmGrView>();
+    struct Case {
+        const char* name;
+        PictureKind kind;
+        int width, height;
+        QColor top, bottom;
+    };
+    const Case cases[] = {
+        {"rgb.png", PictureKind::RgbPng, 4000, 3000, QColor(10, 20, 200), QColor(200, 100, 50)},
+        {"greyscale.png", PictureKind::GreyPng, 4000, 3000, QColor(40, 40, 40), QColor(220, 220, 220)},
+        {"palette.png", PictureKind::PalettePng, 3000, 4000, QColor(0, 128, 255), QColor(255, 64, 0)},
+        {"one bit.png", PictureKind::MonoPng, 4000, 3000, QColor(0, 0, 0), QColor(255, 255, 255)},
+        {"one bit, wide.png", PictureKind::MonoPng, 48000, 4000, QColor(255, 255, 255), QColor(0, 0, 0)},
+        {"run-length.bmp", PictureKind::Rle8Bmp, 3000, 4000, QColor(255, 128, 0), QColor(0, 0, 255)},
+        {"scan.gif", PictureKind::Gif, 4000, 3000, QColor(0, 160, 0), QColor(160, 0, 160)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        ASSERT_TRUE(WriteTwoColourPicture(path, c.kind, c.width, c.height, c.top, c.bottom));
+        desktop.expectOpen(path);
+        click(month, QStringLiteral("cmdGraphic"));
+        ASSERT_TRUE(viewer.picPV->hasPicture());
+        ASSERT_EQ(viewer.picPV->pictureSize(), QSize(c.width, c.height));
+
+        click(month, QStringLiteral("cmdView"));
+        QCoreApplication::processEvents();
+        // The picture the viewer's box holds, as it paints it.
+        const QImage shown = viewer.picPV->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_LT(shown.height(), c.height) << "the picture is reduced";
+        ASSERT_GE(shown.height(), 10);
+        const int w = shown.width(), h = shown.height();
+        EXPECT_EQ(viewer.picPV->size(), shown.size());
+        // The share of the rows from `top` to `bottom` (excluded) that are
+        // exactly the colour.
+        const auto share = [&](QColor colour, int top, int bottom) {
+            qint64 hits = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < w; ++x) hits += shown.pixel(x, y) == colour.rgb();
+            return double(hits) / (double(w) * (bottom - top));
+        };
+        // Smoothing blends the rows about the middle; the outer 40 % of each
+        // half is that half's colour alone.
+        EXPECT_EQ(share(c.top, 0, h * 2 / 5), 1.0) << "the top half is on top, " << w << "x" << h;
+        EXPECT_EQ(share(c.bottom, h - h * 2 / 5, h), 1.0) << "the bottom half is at the bottom";
+        click(viewer, QStringLiteral("cmdDone"));
+    }
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().toStdString();
+}
+
 // However large a header says the picture is, a picker asks for no more than
 // 1 GB to decode it: a file whose header claims more is refused before a pixel
 // is decoded, with a message that says why.

@@ -94,7 +94,11 @@ TextBox::TextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) 
 // The raw text keeps non-breaking spaces, which toPlainText() turns into blanks.
 QString TextBox::Text() const { return fromEditorText(document()->toRawText()); }
 
-void TextBox::setText(const QString& text) { setPlainText(toEditorText(text)); }
+void TextBox::setText(const QString& text) {
+    const QString editorText = toEditorText(text);
+    PrepareLayoutFor(*this, editorText);
+    setPlainText(editorText);
+}
 
 int TextBox::SelLength() const {
     const QTextCursor cursor = textCursor();

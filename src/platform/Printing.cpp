@@ -12,14 +12,18 @@
 
 namespace kalivo {
 
-void PrintPlainText(QPrinter& printer, const QString& text, const QFont& font) {
-    QTextDocument document;
-    document.setDefaultFont(font);
-    QTextOption option = document.defaultTextOption();
+std::unique_ptr<QTextDocument> PlainTextPages(const QString& text, const QFont& font) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    QTextOption option = document->defaultTextOption();
     option.setWrapMode(WrapModeFor(text));
-    document.setDefaultTextOption(option);
-    document.setPlainText(toEditorText(text));
-    document.print(&printer);
+    document->setDefaultTextOption(option);
+    document->setPlainText(toEditorText(text));
+    return document;
+}
+
+void PrintPlainText(QPrinter& printer, const QString& text, const QFont& font) {
+    PlainTextPages(text, font)->print(&printer);
 }
 
 void PrintDocument(QPrinter& printer, const QTextDocument& document) {

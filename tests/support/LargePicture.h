@@ -28,5 +28,10 @@ enum class PictureKind {
 // file would; the rows then simply end. Returns false when it cannot write.
 bool WriteOneColourPicture(const QString& path, PictureKind kind, int width, int height, QColor colour,
                            int rowsWritten = -1);
+// The same with the rows above the middle (the first height / 2) in `top` and
+// the others in `bottom`: a picture whose halves differ shows whether each
+// half lands in its place.
+bool WriteTwoColourPicture(const QString& path, PictureKind kind, int width, int height, QColor top,
+                           QColor bottom, int rowsWritten = -1);
 
 }  // namespace kalivo::testing
