@@ -64,14 +64,17 @@ QString LineProblem(qsizetype n, const QString& expected, const QString& line, b
            (shifted ? QStringLiteral(": ") + SpilledValueProblem : QStringLiteral("."));
 }
 
+QString NumberLineProblem(const NumberLine& number, const QString& line) {
+    return LineProblem(number.n, number.what + QStringLiteral(" (a number or nothing)"), line, true);
+}
+
 QString LongerFileProblem(const QStringList& lines, qsizetype layout, std::span<const NumberLine> numbers) {
     const qsizetype stray = NonBlankLineAfter(lines, layout);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const NumberLine& number = numbers[i];
         const QString& line = lines[number.n - 1];
         if (IsNumberOrNothing(line)) continue;
-        const QString problem =
-            LineProblem(number.n, number.what + QStringLiteral(" (a number or nothing)"), line, true);
+        const QString problem = NumberLineProblem(number, line);
         if (stray == 0) return problem + BlankLinesAdvice;
         // A text the user typed into the box stays where it is when lines
         // are added after the layout; a value that moved takes the later

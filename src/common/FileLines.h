@@ -54,6 +54,11 @@ struct NumberLine {
     QString what;  // "the graphic's width"
 };
 
+// A number line that holds a text, in a file whose values seem to have moved:
+// "line 109 should hold the graphic's width (a number or nothing), but holds
+// "auto": a value seems to be written over several lines."
+QString NumberLineProblem(const NumberLine& number, const QString& line);
+
 // The one rule for a file with more lines than its layout, which Kalivo never
 // writes, even when they are blank. Its number lines (in the order of the
 // layout) must hold a number or nothing; the first that does not is named,

@@ -32,8 +32,7 @@ std::vector<NumberLine> SizeLines() {
 QString BetweenLayoutsProblem(const QStringList& lines) {
     for (const NumberLine& size : SizeLines()) {
         if (size.n > lines.size() || IsNumberOrNothing(lines[size.n - 1])) continue;
-        return LineProblem(size.n, size.what + QStringLiteral(" (a number or nothing)"), lines[size.n - 1],
-                           true);
+        return NumberLineProblem(size, lines[size.n - 1]);
     }
     return QStringLiteral(
                "it has %1 lines where %2 are expected, so it may have been cut short, or it may be a file of "

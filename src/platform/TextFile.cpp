@@ -20,10 +20,6 @@ namespace {
 
 constexpr QLatin1StringView NotRegular{"it is not a regular file."};
 
-QString AsReason(const QString& why) {
-    return WithFullStop(why);
-}
-
 // Only a regular file, or a name that does not exist yet, is written: a file
 // put in the place of a FIFO or a device (/dev/null) would replace it. A name
 // is followed through its symbolic links; a link to a regular file stays a
@@ -40,12 +36,12 @@ bool TargetProblem(const QString& path, QString* reason) {
         // allows, so a file the user may not write is refused here, with the
         // system's reason.
         if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return false;
-        *reason = AsReason(qt_error_string(errno));
+        *reason = WithFullStop(qt_error_string(errno));
         return true;
     }
     // No file of that name (or a link to none): the save makes it.
     if (errno == ENOENT) return false;
-    *reason = AsReason(qt_error_string(errno));
+    *reason = WithFullStop(qt_error_string(errno));
     return true;
 }
 
@@ -54,7 +50,7 @@ bool TargetProblem(const QString& path, QString* reason) {
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* reason) {
     QString why;
     const auto fail = [&](const QString& what) {
-        if (reason) *reason = AsReason(what);
+        if (reason) *reason = WithFullStop(what);
         return false;
     };
     if (TargetProblem(path, &why)) return fail(why);
@@ -184,7 +180,7 @@ QStringList SplitLines(const QString& text) {
 namespace {
 
 bool Fail(QString* reason, const QString& why) {
-    if (reason) *reason = AsReason(why);
+    if (reason) *reason = WithFullStop(why);
     return false;
 }
 
