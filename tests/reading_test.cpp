@@ -148,7 +148,7 @@ class Reading : public ::testing::Test {
 protected:
     // Reads the file through the reader, checks the refusal's message and
     // that nothing changed; tells whether the read waited in a FIFO's open.
-    void expectRefused(const Reader& reader, const QString& path, const QString& reason,
+    bool expectRefused(const Reader& reader, const QString& path, const QString& reason,
                        const Fifo* fifo = nullptr) {
         ScriptedDesktop desktop;
         Program program(desktop);
@@ -157,13 +157,13 @@ protected:
         const auto step = [&] {
             reader.read(program, desktop, path, reader.message(path, reason), reader.icon);
         };
-        if (fifo)
-            EXPECT_FALSE(fifo->waitedIn(step)) << "the FIFO was opened for reading";
-        else
-            step();
+        const bool waited = fifo && fifo->waitedIn(step);
+        if (!fifo) step();
+        EXPECT_FALSE(waited) << "the FIFO was opened for reading";
         desktop.verifyDone();
         EXPECT_TRUE(reader.unchanged(program)) << "what the reader writes after a read is unchanged";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return waited;
     }
 };
 
@@ -217,7 +217,11 @@ TEST_F(Reading, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
                     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
                     break;
             }
-            expectRefused(reader, path, QStringLiteral("it is not a regular file."), fifo ? &*fifo : nullptr);
+            // A reader that waited has failed; every further FIFO would wait
+            // out the watchdog too and take the test past its time limit.
+            if (expectRefused(reader, path, QStringLiteral("it is not a regular file."),
+                              fifo ? &*fifo : nullptr))
+                return;
         }
     }
 }

@@ -404,10 +404,17 @@ std::optional<bool> Ignores(qint64 pid, int signal) {
     return std::nullopt;
 }
 
+// Whether the process has loaded its window system's plugin, which the
+// application object does after the first line of main.
+bool HasLoadedPlatformPlugin(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqoffscreen.so");
+}
+
 // The program as the user starts it ignores SIGXFSZ from the start of main,
 // so that a save past the file-size limit fails with its message rather than
-// ending the program. Its status is looked at until the signal is ignored;
-// should it never be, the program ends or the deadline passes first.
+// ending the program. Once it has come as far as loading its platform plugin,
+// its status says whether the signal is ignored.
 TEST(StartUp, TheProgramIgnoresTheFileSizeSignal) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -415,15 +422,17 @@ TEST(StartUp, TheProgramIgnoresTheFileSizeSignal) {
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KALIVO_PROGRAM_DIR "/kalivo"), {});
     ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
-    bool ignored = false;
+    bool started = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ignored && program.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
-        ignored = Ignores(program.processId(), SIGXFSZ).value_or(false);
-        if (!ignored) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!started && program.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
+        started = HasLoadedPlatformPlugin(program.processId());
+        if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    const std::optional<bool> ignored = Ignores(program.processId(), SIGXFSZ);
     program.kill();
     program.waitForFinished();
-    EXPECT_TRUE(ignored);
+    ASSERT_TRUE(started) << "the program did not come as far as its window system";
+    EXPECT_EQ(ignored, true);
 }
 
 }  // namespace
